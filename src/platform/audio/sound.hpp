@@ -1,0 +1,37 @@
+#pragma once
+// What the app asks of sample playback. The mixer and the recorders implement it.
+
+#include <cstdint>
+#include <string_view>
+
+namespace velmo::audio {
+
+// Never reused within a run; 0 means "no sound".
+using SoundHandle = std::uint64_t;
+inline constexpr SoundHandle kNoSound = 0;
+
+enum class GainGroup { Notes = 0, Rhythm = 1 };
+
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  virtual SoundHandle play(std::string_view sample, int priority, bool loop) = 0;
+  // Stops every playing instance of the sample, one started earlier in the same frame included.
+  virtual void stop(std::string_view sample) = 0;
+  virtual void stop(SoundHandle handle) = 0;
+  virtual void stopAll() = 0;
+  virtual void pauseAll() = 0;
+  virtual void resumeAll() = 0;
+  // The playback rate of one playing instance; a rate for an ended handle does nothing.
+  virtual void setRate(SoundHandle handle, double rate) = 0;
+  // A sample's own rate: reaches its playing instances and every later play of it.
+  virtual void setSampleRate(std::string_view sample, double rate) = 0;
+  virtual void setGain(GainGroup group, double gain, double rampSeconds) = 0;
+  virtual bool isPlaying(SoundHandle handle) const = 0;
+  // Called once per frame by the loop, after every instance event of the frame.
+  virtual void endFrame() {}
+};
+
+const char* gainGroupName(GainGroup group);
+
+}  // namespace velmo::audio

@@ -1,0 +1,36 @@
+#pragma once
+// The headless driver's event log: one line per observable event, "F <frame> <event> <fields...>".
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmo::headless {
+
+class EventLog {
+ public:
+  // Lines go to `out` as they happen (when given) and are kept for tests.
+  explicit EventLog(std::ostream* out = nullptr) : out_(out) {}
+
+  void setFrame(std::int64_t frame) { frame_ = frame; }
+  std::int64_t frame() const { return frame_; }
+
+  // Writes "F <frame> " followed by `event`.
+  void write(std::string_view event);
+  const std::vector<std::string>& lines() const { return lines_; }
+  void clear() { lines_.clear(); }
+
+  // The shortest text that reads back to exactly this number: 1.05, 5, -0.25.
+  static std::string number(double value);
+  // A string in double quotes, as ini writes and message boxes are logged.
+  static std::string quoted(std::string_view text);
+
+ private:
+  std::ostream* out_;
+  std::int64_t frame_ = 0;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace velmo::headless

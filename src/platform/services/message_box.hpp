@@ -1,0 +1,20 @@
+#pragma once
+// An asynchronous message box: show returns at once; its closing arrives later as an AsyncEvent
+// {source "msgbox", name "closed", id}.
+
+#include <string_view>
+
+#include "platform/core/async_event.hpp"
+
+namespace velmo::services {
+
+class MessageBox {
+ public:
+  virtual ~MessageBox() = default;
+  // Returns the id that the closing event carries.
+  virtual int show(std::string_view text) = 0;
+  // Delivers what has happened since the last frame.
+  virtual void poll(core::AsyncQueue& queue) = 0;
+};
+
+}  // namespace velmo::services

@@ -1,0 +1,37 @@
+#pragma once
+// Small ini files, one per saved value: opened, read or written, and closed at every access.
+// A missing file or key reads 0 (or ""). A write keeps every other section, key and line of the file
+// and replaces the file atomically (temporary file, sync, rename), so it is always the old or the new one.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace velmo::services {
+
+class Settings {
+ public:
+  // Called after every successful write, with the value as it was written (strings in double quotes).
+  using WriteObserver =
+      std::function<void(std::string_view file, std::string_view section, std::string_view key, std::string_view value)>;
+
+  explicit Settings(std::string directory);
+
+  // The user's data directory: $XDG_DATA_HOME/velmo, else ~/.local/share/velmo.
+  static std::string defaultDirectory();
+
+  double readReal(std::string_view file, std::string_view section, std::string_view key) const;
+  std::string readString(std::string_view file, std::string_view section, std::string_view key) const;
+  // Return false (and report once on standard error) when the file could not be written.
+  bool writeReal(std::string_view file, std::string_view section, std::string_view key, double value);
+  bool writeString(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+
+  void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
+  const std::string& directory() const { return directory_; }
+
+ private:
+  std::string directory_;
+  WriteObserver observer_;
+};
+
+}  // namespace velmo::services
