@@ -74,7 +74,7 @@ PictureId PictureCatalogue::add(Picture picture) {
 }
 
 PictureId PictureCatalogue::find(std::string_view name) const {
-  auto found = byName_.find(std::string(name));
+  auto found = byName_.find(name);
   return found == byName_.end() ? kNoPicture : found->second;
 }
 

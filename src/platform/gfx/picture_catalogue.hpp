@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/core/string_map.hpp"
 
 namespace velmo::gfx {
 
@@ -37,7 +38,7 @@ class PictureCatalogue {
 
  private:
   std::vector<Picture> pictures_;
-  std::unordered_map<std::string, PictureId> byName_;
+  core::StringMap<PictureId> byName_;
 };
 
 }  // namespace velmo::gfx

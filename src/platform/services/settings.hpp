@@ -4,6 +4,7 @@
 // and replaces the file atomically (temporary file, sync, rename), so it is always the old or the new one.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,26 +13,34 @@ namespace velmo::services {
 class Settings {
  public:
   // Called after every successful write, with the value as it was written (strings in double quotes).
-  using WriteObserver =
-      std::function<void(std::string_view file, std::string_view section, std::string_view key, std::string_view value)>;
+  using WriteObserver = std::function<void(std::string_view file, std::string_view section,
+                                           std::string_view key, std::string_view value)>;
 
   explicit Settings(std::string directory);
 
-  // The user's data directory: $XDG_DATA_HOME/velmo, else ~/.local/share/velmo.
+  // The user's data directory: $XDG_DATA_HOME/velmo (when absolute), else ~/.local/share/velmo,
+  // else ./velmo-data when there is no home either.
   static std::string defaultDirectory();
 
   double readReal(std::string_view file, std::string_view section, std::string_view key) const;
   std::string readString(std::string_view file, std::string_view section, std::string_view key) const;
-  // Return false (and report once on standard error) when the file could not be written.
+  // `file` is a plain file name inside directory(); any other name reads 0 (or "") and is never written.
+  // Return false (and report once per file on standard error) when the file could not be written.
   bool writeReal(std::string_view file, std::string_view section, std::string_view key, double value);
-  bool writeString(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+  bool writeString(std::string_view file, std::string_view section, std::string_view key,
+                   std::string_view value);
 
   void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
   const std::string& directory() const { return directory_; }
 
  private:
+  bool write(std::string_view file, std::string_view section, std::string_view key,
+             const std::string& valueText);
+  void reportFailure(const std::string& path, std::string_view reason);
+
   std::string directory_;
   WriteObserver observer_;
+  std::set<std::string> reported_;  // files whose write failure was already shown
 };
 
 }  // namespace velmo::services

@@ -1,0 +1,43 @@
+#pragma once
+// The headless sound: plays nothing, writes every call to the event log, and keeps enough state to
+// answer whether a handle still plays (a sound plays until it is stopped).
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/sound.hpp"
+#include "platform/headless/event_log.hpp"
+
+namespace velmo::headless {
+
+class RecordingSound : public audio::Sound {
+ public:
+  explicit RecordingSound(EventLog& log) : log_(log) {}
+
+  audio::SoundHandle play(std::string_view sample, int priority, bool loop) override;
+  void stop(std::string_view sample) override;
+  void stop(audio::SoundHandle handle) override;
+  void stopAll() override;
+  void pauseAll() override;
+  void resumeAll() override;
+  void setRate(audio::SoundHandle handle, double rate) override;
+  void setSampleRate(std::string_view sample, double rate) override;
+  void setGain(audio::GainGroup group, double gain, double rampSeconds) override;
+  bool isPlaying(audio::SoundHandle handle) const override;
+
+  struct Voice {
+    audio::SoundHandle handle;
+    std::string sample;
+    double rate;
+  };
+  // What is sounding now, oldest first (tests read this).
+  const std::vector<Voice>& playing() const { return playing_; }
+
+ private:
+  EventLog& log_;
+  audio::SoundHandle next_ = 1;
+  std::vector<Voice> playing_;
+  std::vector<std::pair<std::string, double>> sampleRates_;
+};
+
+}  // namespace velmo::headless

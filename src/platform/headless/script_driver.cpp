@@ -1,0 +1,169 @@
+#include "platform/headless/script_driver.hpp"
+
+#include <charconv>
+#include <vector>
+
+namespace velmo::headless {
+namespace {
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+template <typename T>
+bool number(std::string_view text, T& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(core::World& world, EventLog& log, ScriptHooks hooks)
+    : world_(world), log_(log), hooks_(std::move(hooks)) {}
+
+void ScriptDriver::error(const std::string& message) { log_.write("error " + message); }
+
+bool ScriptDriver::run(std::istream& script) {
+  bool ok = true;
+  std::string line;
+  while (!world_.ended() && std::getline(script, line)) ok = runLine(line) && ok;
+  return ok;
+}
+
+void ScriptDriver::runFrames(long count) {
+  for (long n = 0; n < count && !world_.ended(); ++n) world_.frame();
+  if (world_.ended() && !endLogged_) {
+    endLogged_ = true;
+    log_.write("end");
+  }
+}
+
+bool ScriptDriver::centreOf(std::string_view kind, double& x, double& y) {
+  core::Instance* i = world_.first(kind);
+  core::Box b = i ? i->box() : core::Box{};
+  if (!b.valid) {
+    error("no " + std::string(kind));
+    return false;
+  }
+  x = b.centre.x;
+  y = b.centre.y;
+  return true;
+}
+
+bool ScriptDriver::runLine(std::string_view line) {
+  if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  auto w = words(line);
+  if (w.empty()) return true;
+  auto bad = [&] {
+    error("cannot read: " + std::string(line));
+    return false;
+  };
+  const auto& cmd = w[0];
+  auto& pointers = world_.pointers();
+
+  if (cmd == "frames" && w.size() == 2) {
+    long n = 0;
+    if (!number(w[1], n) || n < 0) return bad();
+    runFrames(n);
+    return true;
+  }
+  if (cmd == "touch" && w.size() >= 3) {
+    int id = 0;
+    if (!number(w[1], id) || id < 0 || id > 9) return bad();
+    double x = 0, y = 0;
+    if (w[2] == "up" && w.size() == 3) {
+      pointers.up(id);
+      return true;
+    }
+    if ((w[2] == "down" || w[2] == "move") && w.size() == 5) {
+      if (!number(w[3], x) || !number(w[4], y)) return bad();
+    } else if (w[2] == "down" && w.size() == 4) {
+      if (!centreOf(w[3], x, y)) return false;
+    } else {
+      return bad();
+    }
+    if (w[2] == "down")
+      pointers.down(id, x, y);
+    else
+      pointers.move(id, x, y);
+    return true;
+  }
+  if (cmd == "tap" && (w.size() == 2 || w.size() == 3)) {
+    double x = 0, y = 0;
+    if (w.size() == 3) {
+      if (!number(w[1], x) || !number(w[2], y)) return bad();
+    } else if (!centreOf(w[1], x, y)) {
+      return false;
+    }
+    pointers.down(0, x, y);
+    runFrames(1);
+    pointers.up(0);
+    runFrames(1);
+    return true;
+  }
+  if (cmd == "key" && w.size() == 3) {
+    int code = 0;
+    if (!number(w[1], code) || code < 0 || code >= input::kKeyCodeCount) return bad();
+    if (w[2] == "down")
+      world_.keys().keyDown(code);
+    else if (w[2] == "up")
+      world_.keys().keyUp(code);
+    else
+      return bad();
+    return true;
+  }
+  if (cmd == "net" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+    if (hooks_.setOnline) hooks_.setOnline(w[1] == "on");
+    return true;
+  }
+  if (cmd == "tilt" && w.size() == 2) {
+    double y = 0;
+    if (!number(w[1], y)) return bad();
+    if (hooks_.setTilt) hooks_.setTilt(y);
+    return true;
+  }
+  if (cmd == "ad" && w.size() == 3) {
+    if (!hooks_.scriptAd || !hooks_.scriptAd(w[1], w[2])) return bad();
+    return true;
+  }
+  if (cmd == "print" && w.size() >= 2) {
+    if (w[1] == "screen" && w.size() == 2) {
+      log_.write("screen " + std::string(world_.screen()));
+      return true;
+    }
+    if (w[1] == "count" && w.size() == 3) {
+      log_.write("count " + std::string(w[2]) + " " + std::to_string(world_.count(w[2])));
+      return true;
+    }
+    if (w[1] == "global" && w.size() == 3) {
+      double value = 0;
+      if (!hooks_.getGlobal || !hooks_.getGlobal(w[2], value)) {
+        error("no global " + std::string(w[2]));
+        return false;
+      }
+      log_.write("global " + std::string(w[2]) + " " + EventLog::number(value));
+      return true;
+    }
+    return bad();
+  }
+  if (cmd == "set" && w.size() == 4 && w[1] == "global") {
+    double value = 0;
+    if (!number(w[3], value)) return bad();
+    if (!hooks_.setGlobal || !hooks_.setGlobal(w[2], value)) {
+      error("no global " + std::string(w[2]));
+      return false;
+    }
+    return true;
+  }
+  return bad();
+}
+
+}  // namespace velmo::headless

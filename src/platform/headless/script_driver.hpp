@@ -1,0 +1,54 @@
+#pragma once
+// The headless driver: runs the real app frame by frame from a script and logs what it observes.
+//
+// Script lines ('#' starts a comment):
+//   frames N                       run N frames
+//   touch ID down X Y | touch ID move X Y | touch ID up     pointer ID at layer coordinates
+//   touch ID down KIND             at the centre of the first active instance of KIND
+//   tap X Y | tap KIND             down, one frame, up, one frame
+//   key CODE down | key CODE up    a hardware key by its virtual-key code
+//   net on | net off               tilt Y               ad KIND ready|unready|fail
+//   print global NAME | print count KIND | print screen
+//   set global NAME VALUE
+// Input lines take effect at the start of the next frame.
+
+#include <functional>
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "platform/core/world.hpp"
+#include "platform/headless/event_log.hpp"
+
+namespace velmo::headless {
+
+// What the driver reaches beyond the world: the app's globals and the scripted device.
+struct ScriptHooks {
+  std::function<bool(std::string_view name, double& value)> getGlobal;
+  std::function<bool(std::string_view name, double value)> setGlobal;
+  std::function<void(bool online)> setOnline;
+  std::function<void(double y)> setTilt;
+  std::function<bool(std::string_view adKind, std::string_view state)> scriptAd;
+};
+
+class ScriptDriver {
+ public:
+  ScriptDriver(core::World& world, EventLog& log, ScriptHooks hooks);
+
+  // Runs the whole script, stopping early when the app ends. Returns false when a line could not
+  // be understood (each such line is logged as an error and skipped).
+  bool run(std::istream& script);
+  bool runLine(std::string_view line);
+
+ private:
+  void runFrames(long count);
+  bool centreOf(std::string_view kind, double& x, double& y);
+  void error(const std::string& message);
+
+  core::World& world_;
+  EventLog& log_;
+  ScriptHooks hooks_;
+  bool endLogged_ = false;
+};
+
+}  // namespace velmo::headless

@@ -1,0 +1,50 @@
+#include "platform/sdl/frame_clock.hpp"
+
+#include <algorithm>
+#include <thread>
+
+namespace velmo::sdl {
+
+namespace {
+// How close to the deadline the system sleep is trusted to wake us; the rest is spent yielding.
+constexpr auto kSpinMargin = std::chrono::milliseconds(1);
+}  // namespace
+
+FrameClock::FrameClock(int framesPerSecond, int maxCatchUp)
+    : fps_(std::max(1, framesPerSecond)), maxCatchUp_(std::max(1, maxCatchUp)) {}
+
+void FrameClock::start(TimePoint now) {
+  anchor_ = now;
+  count_ = 0;
+}
+
+FrameClock::TimePoint FrameClock::deadline(std::int64_t frame) const {
+  using namespace std::chrono;
+  return anchor_ + duration_cast<Clock::duration>(nanoseconds(frame * 1'000'000'000LL / fps_));
+}
+
+int FrameClock::framesDue(TimePoint now) {
+  if (now < deadline(count_ + 1)) return 0;
+  using namespace std::chrono;
+  // Every frame whose deadline has passed: the largest n with deadline(n) <= now.
+  auto sinceAnchor = duration_cast<nanoseconds>(now - anchor_).count();
+  std::int64_t reached = sinceAnchor * fps_ / 1'000'000'000LL;
+  while (deadline(reached + 1) <= now) ++reached;  // rounding in deadline()
+  while (reached > count_ && deadline(reached) > now) --reached;
+  std::int64_t due = reached - count_;
+  if (due > maxCatchUp_) {
+    dropped_ += due - maxCatchUp_;
+    start(now);
+    return maxCatchUp_;
+  }
+  count_ = reached;
+  return static_cast<int>(due);
+}
+
+void sleepUntil(FrameClock::TimePoint when) {
+  auto now = FrameClock::Clock::now();
+  if (when - now > kSpinMargin) std::this_thread::sleep_for(when - now - kSpinMargin);
+  while (FrameClock::Clock::now() < when) std::this_thread::yield();
+}
+
+}  // namespace velmo::sdl

@@ -1,0 +1,243 @@
+#include "platform/services/settings.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <system_error>
+
+#include "platform/services/ini_document.hpp"
+#include "platform/services/ini_value.hpp"
+
+namespace velmo::services {
+
+namespace {
+
+std::string errorText(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
+
+// File names are ours, but none of them may lead out of the data directory.
+bool isPlainFileName(std::string_view file) {
+  return !file.empty() && file != "." && file != ".." &&
+         file.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::string joinPath(const std::string& directory, std::string_view file) {
+  if (directory.empty()) return std::string(file);
+  std::string path = directory;
+  if (path.back() != '/') path += '/';
+  path.append(file);
+  return path;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closing is where some file systems report a failed write, so the result counts.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+struct FileText {
+  enum class Status { kRead, kMissing, kFailed } status = Status::kMissing;
+  std::string text;
+  std::string error;
+  mode_t mode = 0;
+};
+
+FileText readFile(const std::string& path) {
+  FileText result;
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    result.status = errno == ENOENT ? FileText::Status::kMissing : FileText::Status::kFailed;
+    result.error = errorText(errno);
+    return result;
+  }
+  result.status = FileText::Status::kFailed;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) {
+    result.error = errorText(errno);
+    return result;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    result.error = S_ISDIR(info.st_mode) ? errorText(EISDIR) : "not a regular file";
+    return result;
+  }
+  result.mode = info.st_mode & 07777;
+  result.text.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      result.error = errorText(errno);
+      result.text.clear();
+      return result;
+    }
+    result.text.append(buffer, static_cast<std::size_t>(count));
+  }
+  result.status = FileText::Status::kRead;
+  return result;
+}
+
+bool writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count = ::write(fd, text.data(), text.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+// Unique among processes (pid) and among writes of this one (counter), so two writers never share one.
+std::string temporaryPath(const std::string& directory, std::string_view file) {
+  static std::atomic<unsigned long> counter{0};
+  std::string name = ".";
+  name.append(file);
+  name += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+  return joinPath(directory, name);
+}
+
+// Writes `text` to a temporary file, syncs it and renames it over `path`: a reader (or a crash) sees
+// the old file or the new one, never a part. Returns the reason on failure.
+std::optional<std::string> replaceFile(const std::string& directory, std::string_view file,
+                                       const std::string& path, std::string_view text,
+                                       std::optional<mode_t> mode) {
+  const std::string temporary = temporaryPath(directory, file);
+  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.get() < 0) return errorText(errno);
+
+  std::optional<std::string> failure;
+  if (mode && ::fchmod(fd.get(), *mode) != 0) failure = errorText(errno);
+  if (!failure && !writeAll(fd.get(), text)) failure = errorText(errno);
+  if (!failure && ::fsync(fd.get()) != 0) failure = errorText(errno);
+  if (!failure && !fd.close()) failure = errorText(errno);
+  if (!failure && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errorText(errno);
+  if (failure) {
+    ::unlink(temporary.c_str());
+    return failure;
+  }
+
+  // The rename itself lasts only once the directory is synced. Some file systems cannot sync a
+  // directory; the new file is in place by now, so that is no reason to call the write failed.
+  FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+  return std::nullopt;
+}
+
+std::optional<std::string> readValue(const std::string& directory, std::string_view file,
+                                     std::string_view section, std::string_view key) {
+  if (!isPlainFileName(file)) return std::nullopt;
+  const FileText contents = readFile(joinPath(directory, file));
+  if (contents.status != FileText::Status::kRead) return std::nullopt;
+  const ini::Document document(contents.text);
+  const auto value = document.find(section, key);
+  if (!value) return std::nullopt;
+  return std::string(*value);
+}
+
+}  // namespace
+
+Settings::Settings(std::string directory) : directory_(std::move(directory)) {}
+
+std::string Settings::defaultDirectory() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return joinPath(dataHome, "velmo");
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return joinPath(home, ".local/share/velmo");
+  return "./velmo-data";
+}
+
+double Settings::readReal(std::string_view file, std::string_view section, std::string_view key) const {
+  const auto value = readValue(directory_, file, section, key);
+  return value ? ini::parseReal(*value) : 0.0;
+}
+
+std::string Settings::readString(std::string_view file, std::string_view section,
+                                 std::string_view key) const {
+  const auto value = readValue(directory_, file, section, key);
+  return value ? std::string(ini::unquote(*value)) : std::string();
+}
+
+bool Settings::writeReal(std::string_view file, std::string_view section, std::string_view key,
+                         double value) {
+  return write(file, section, key, ini::formatReal(value));
+}
+
+bool Settings::writeString(std::string_view file, std::string_view section, std::string_view key,
+                           std::string_view value) {
+  if (!ini::isWritableString(value)) {
+    reportFailure(joinPath(directory_, file), "the value holds a line break");
+    return false;
+  }
+  return write(file, section, key, ini::quote(value));
+}
+
+bool Settings::write(std::string_view file, std::string_view section, std::string_view key,
+                     const std::string& valueText) {
+  const std::string path = joinPath(directory_, file);
+  if (!isPlainFileName(file)) {
+    reportFailure(path, "not a plain file name");
+    return false;
+  }
+  if (!ini::isWritableSection(section) || !ini::isWritableKey(key)) {
+    reportFailure(path, "the section or key name would not read back as written");
+    return false;
+  }
+
+  const FileText old = readFile(path);
+  if (old.status == FileText::Status::kFailed) {
+    reportFailure(path, old.error);  // never replace what could not be read
+    return false;
+  }
+  ini::Document document(old.text);
+  document.set(section, key, valueText);
+
+  if (!directory_.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(directory_, error);
+    if (error) {
+      reportFailure(path, "cannot create " + directory_ + ": " + error.message());
+      return false;
+    }
+  }
+  std::optional<mode_t> mode;
+  if (old.status == FileText::Status::kRead) mode = old.mode;
+  if (const auto failure = replaceFile(directory_, file, path, document.text(), mode)) {
+    reportFailure(path, *failure);
+    return false;
+  }
+
+  if (observer_) observer_(file, section, key, valueText);
+  return true;
+}
+
+void Settings::reportFailure(const std::string& path, std::string_view reason) {
+  if (!reported_.insert(path).second) return;
+  std::cerr << "velmo: cannot write settings file " << path << ": " << reason << '\n';
+}
+
+}  // namespace velmo::services
