@@ -1,0 +1,78 @@
+#include "app/command_line.hpp"
+
+#include <charconv>
+
+namespace velmo::app {
+namespace {
+
+template <typename T>
+bool number(const std::string& text, T& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* usage() {
+  return "usage: velmo [--fullscreen] [--screen NAME] [--data-dir DIR] [--seed N] [--frames N]\n"
+         "       velmo --headless --script FILE [--data-dir DIR] [--screen NAME] [--seed N] [--log FILE]\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--screen") {
+      if (!value(o.screen)) return std::nullopt;
+    } else if (a == "--log") {
+      if (!value(o.logFile)) return std::nullopt;
+    } else if (a == "--seed") {
+      std::uint64_t seed = 0;
+      if (!value(v)) return std::nullopt;
+      if (!number(v, seed)) {
+        error = "--seed needs a whole number, not " + v;
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!number(v, o.frames) || o.frames < 0) {
+        error = "--frames needs a whole number, not " + v;
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+  }
+  if (o.headless && o.script.empty() && !o.help) {
+    error = "--headless needs --script FILE";
+    return std::nullopt;
+  }
+  if (!o.headless && (!o.script.empty() || !o.logFile.empty())) {
+    error = "--script and --log belong to --headless";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace velmo::app

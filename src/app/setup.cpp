@@ -1,0 +1,50 @@
+#include "app/setup.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/screens.hpp"
+#include "app/test_screen.hpp"
+
+namespace velmo::app {
+
+void registerKinds(core::KindRegistry& kinds) {
+  // Each subsystem adds its kinds here.
+  registerTestScreenKinds(kinds);
+}
+
+void layOutScreens(core::ScreenRegistry& screens) {
+  // Every screen exists, even while nothing stands on it yet; subsystems add their placements.
+  for (std::string_view name : kScreenNames) screens.add(name);
+  layOutTestScreen(screens);
+}
+
+bool loadPictures(gfx::PictureCatalogue& pictures, const std::string& assetDir, std::string* error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(fs::path(assetDir) / "pictures", ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".tsv") files.push_back(entry.path());
+  if (ec) {
+    if (error) *error = "cannot read the picture catalogues in " + assetDir + ": " + ec.message();
+    return false;
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::string why;
+    if (!pictures.loadFile(file.string(), &why)) {
+      if (error) *error = file.string() + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string assetDirectory() {
+  const char* fromEnvironment = std::getenv("VELMO_ASSETS");
+  return fromEnvironment && *fromEnvironment ? fromEnvironment : VELMO_ASSET_DIR;
+}
+
+}  // namespace velmo::app

@@ -1,0 +1,73 @@
+#include "platform/sdl/layer_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmo::sdl {
+
+namespace {
+Uint8 channel(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); }
+}  // namespace
+
+Rgba fromBgr(int bgr, double alpha) {
+  return {static_cast<Uint8>(bgr & 0xFF), static_cast<Uint8>((bgr >> 8) & 0xFF),
+          static_cast<Uint8>((bgr >> 16) & 0xFF), channel(alpha * 255)};
+}
+
+Rgba scaled(Rgba c, double factor) {
+  return {channel(c.r * factor), channel(c.g * factor), channel(c.b * factor), c.a};
+}
+
+SDL_FPoint LayerPainter::toPixels(core::Point p) const {
+  return {static_cast<float>(viewport_.x + p.x * viewport_.scale),
+          static_cast<float>(viewport_.y + p.y * viewport_.scale)};
+}
+
+void LayerPainter::setColour(Rgba c) { SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a); }
+
+void LayerPainter::begin(Rgba background) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  // Whole pixels for the layer, so the clip and the background agree to the pixel.
+  SDL_Rect layer{static_cast<int>(std::lround(viewport_.x)), static_cast<int>(std::lround(viewport_.y)),
+                 static_cast<int>(std::lround(viewport_.width())), static_cast<int>(std::lround(viewport_.height()))};
+  setColour(background);
+  SDL_RenderFillRect(renderer_, &layer);
+  SDL_RenderSetClipRect(renderer_, &layer);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void LayerPainter::end() { SDL_RenderSetClipRect(renderer_, nullptr); }
+
+void LayerPainter::fillRect(double x1, double y1, double x2, double y2, Rgba colour) {
+  SDL_FPoint a = toPixels({std::min(x1, x2), std::min(y1, y2)});
+  SDL_FPoint b = toPixels({std::max(x1, x2), std::max(y1, y2)});
+  SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
+  setColour(colour);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void LayerPainter::outlineRect(double x1, double y1, double x2, double y2, Rgba colour) {
+  double l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2), b = std::max(y1, y2);
+  outlineQuad({core::Point{l, t}, {r, t}, {r, b}, {l, b}}, colour);
+}
+
+void LayerPainter::fillQuad(const std::array<core::Point, 4>& corners, Rgba colour) {
+  SDL_Vertex vertices[4];
+  for (std::size_t i = 0; i < 4; ++i)
+    vertices[i] = {toPixels(corners[i]), {colour.r, colour.g, colour.b, colour.a}, {0, 0}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+}
+
+void LayerPainter::outlineQuad(const std::array<core::Point, 4>& corners, Rgba colour) {
+  SDL_FPoint points[5];
+  for (std::size_t i = 0; i < 4; ++i) points[i] = toPixels(corners[i]);
+  points[4] = points[0];
+  setColour(colour);
+  SDL_RenderDrawLinesF(renderer_, points, 5);
+}
+
+}  // namespace velmo::sdl

@@ -1,0 +1,45 @@
+#pragma once
+// Drawing primitives in 800 x 480 layer coordinates on an SDL renderer, through the letterbox
+// viewport (in output pixels). Everything is clipped to the layer, so nothing spills onto the bars.
+
+#include <SDL2/SDL_render.h>
+
+#include <array>
+
+#include "platform/core/box.hpp"
+#include "platform/sdl/letterbox.hpp"
+
+namespace velmo::sdl {
+
+struct Rgba {
+  Uint8 r = 0, g = 0, b = 0, a = 255;
+};
+
+// A BGR integer (red in the low byte) and an alpha already clamped to 0..1.
+Rgba fromBgr(int bgr, double alpha);
+// The colour with each channel scaled by factor (0..1 darkens; above 1 lightens, saturating).
+Rgba scaled(Rgba colour, double factor);
+
+class LayerPainter {
+ public:
+  LayerPainter(SDL_Renderer* renderer, const Viewport& pixels) : renderer_(renderer), viewport_(pixels) {}
+
+  // The layer's own background and the black bars around it; sets the clip for what follows.
+  void begin(Rgba background);
+  void end();
+
+  void fillRect(double x1, double y1, double x2, double y2, Rgba colour);
+  void outlineRect(double x1, double y1, double x2, double y2, Rgba colour);
+  // Four corners in order around the quadrilateral.
+  void fillQuad(const std::array<core::Point, 4>& corners, Rgba colour);
+  void outlineQuad(const std::array<core::Point, 4>& corners, Rgba colour);
+
+ private:
+  SDL_FPoint toPixels(core::Point p) const;
+  void setColour(Rgba colour);
+
+  SDL_Renderer* renderer_;
+  Viewport viewport_;
+};
+
+}  // namespace velmo::sdl

@@ -1,0 +1,28 @@
+#pragma once
+// What the window puts over the app: the message box on top, the placeholder ad under it. While
+// either is up, input goes to it and never reaches the world: a click, a tap, Return or Escape
+// closes the message box; a click or tap skips the ad.
+
+#include "platform/sdl/desktop_hooks.hpp"
+#include "platform/sdl/input_event.hpp"
+#include "platform/sdl/layer_painter.hpp"
+
+namespace velmo::sdl {
+
+class ModalLayers {
+ public:
+  explicit ModalLayers(const DesktopHooks& hooks) : hooks_(hooks) {}
+
+  bool active() const { return messageBoxUp() || adUp(); }
+  // Consumes an event while active().
+  void handle(const InputEvent& event);
+  void paint(LayerPainter& painter) const;
+
+ private:
+  bool messageBoxUp() const;
+  bool adUp() const;
+
+  DesktopHooks hooks_;
+};
+
+}  // namespace velmo::sdl

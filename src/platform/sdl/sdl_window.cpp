@@ -1,0 +1,88 @@
+#include "platform/sdl/sdl_window.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <string_view>
+
+namespace velmo::sdl {
+
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr const char* kTitle = "VELMO";
+
+WindowSize openingSize() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return initialWindowSize(0, 0);
+  return initialWindowSize(usable.w, usable.h);
+}
+
+bool invisibleDriver(const char* driver) {
+  std::string_view name = driver ? driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+}  // namespace
+
+VideoSession::VideoSession() {
+  SDL_SetMainReady();  // main is the app's own, not SDL's
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    error_ = SDL_GetError();
+    return;
+  }
+  ok_ = true;
+  // SDL_GetHint also reads the SDL_VIDEODRIVER environment variable.
+  if (invisibleDriver(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    error_ = "no display found";
+    SDL_QuitSubSystem(kSubsystems);
+    ok_ = false;
+  }
+}
+
+VideoSession::~VideoSession() {
+  if (ok_) SDL_QuitSubSystem(kSubsystems);
+}
+
+std::unique_ptr<Window> Window::open(bool fullscreen, std::string& error) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // Fingers are read as fingers; the mouse events SDL would make from them are ignored anyway.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  WindowSize size = openingSize();
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                        size.height, flags);
+  if (!window) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(window, renderer));
+}
+
+Window::~Window() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+void Window::toggleFullscreen() {
+  bool isFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowGeometry Window::geometry() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<double>(w), static_cast<double>(h), letterbox(w, h)};
+}
+
+Viewport Window::pixelViewport() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+  return letterbox(w, h);
+}
+
+}  // namespace velmo::sdl

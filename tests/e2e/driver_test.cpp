@@ -1,0 +1,102 @@
+// The headless driver end to end: the real binary runs the runtime's test screen from a script, and
+// its log is compared line by line.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "process.hpp"
+
+namespace velmo::testing {
+namespace {
+
+ProcessResult runScript(const std::string& script, const TempDir& dir, std::vector<std::string> extra = {}) {
+  std::string path = dir.path() + "/script.txt";
+  std::ofstream(path) << script;
+  std::vector<std::string> argv = {VELMO_BINARY, "--headless", "--script", path, "--data-dir", dir.path() + "/data"};
+  argv.insert(argv.end(), extra.begin(), extra.end());
+  return runProcess(argv, {}, 60);
+}
+
+TEST(Driver, RunsTheTestScreenAndLogsEveryEvent) {
+  TempDir dir;
+  auto result = runScript(R"(# the runtime's test screen, driven end to end
+print screen
+tap test_pad
+print count test_ball
+key 32 down
+frames 1
+key 32 up
+print count test_ball   # the ball is made in the key's frame
+frames 30
+set global nota 7
+print global nota
+touch 1 down 330 130
+frames 1
+touch 1 up
+frames 1
+print count no_such_kind
+tap no_such_kind
+key 27 down
+frames 1
+frames 5
+)",
+                          dir, {"--screen", "test_room"});
+  EXPECT_EQ(result.exitCode, 3) << result.err;  // one line could not be carried out
+  std::vector<std::string> expected = {
+      "F 0 screen test_room",
+      "F 0 screen test_room",
+      "F 1 play dugme_ses prio=1 loop=0 handle=1",
+      "F 2 ini test_room.ini Score Score2 1",
+      "F 2 count test_ball 0",
+      "F 3 count test_ball 1",
+      "F 33 play balon_ses prio=1 loop=0 handle=2",
+      "F 33 global nota 7",
+      "F 34 play dugme_ses prio=1 loop=0 handle=3",
+      "F 35 ini test_room.ini Score Score2 2",
+      "F 35 count no_such_kind 0",
+      "F 35 error no no_such_kind",
+      "F 36 end",
+  };
+  EXPECT_EQ(splitLines(result.out), expected);
+
+  // The count was saved: a second run goes on from it.
+  auto again = runScript("tap test_pad\n", dir, {"--screen", "test_room"});
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(splitLines(again.out).back(), "F 2 ini test_room.ini Score Score2 3");
+}
+
+TEST(Driver, StartsOnTheFirstScreenAndLogsToAFile) {
+  TempDir dir;
+  auto result = runScript("frames 2\nprint screen\nset global yanki 12\nprint global yanki\nprint global nope\n", dir,
+                          {"--log", dir.path() + "/log.txt"});
+  EXPECT_EQ(result.out, "");
+  std::ifstream log(dir.path() + "/log.txt");
+  std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(splitLines(text), (std::vector<std::string>{"F 0 screen room0", "F 2 screen room0", "F 2 global yanki 12",
+                                                        "F 2 error no global nope"}));
+}
+
+TEST(Driver, RefusesABadCommandLine) {
+  TempDir dir;
+  for (const auto& argv : std::vector<std::vector<std::string>>{
+           {VELMO_BINARY, "--headless"},
+           {VELMO_BINARY, "--headless", "--script", dir.path() + "/missing.txt"},
+           {VELMO_BINARY, "--bogus"},
+           {VELMO_BINARY, "--headless", "--script", "x", "--seed", "many"},
+       }) {
+    auto result = runProcess(argv, {}, 30);
+    EXPECT_EQ(result.exitCode, 2) << argv.back();
+    EXPECT_NE(result.err.find("velmo: "), std::string::npos);
+  }
+}
+
+TEST(Driver, NumbersPrintInTheirShortestExactForm) {
+  TempDir dir;
+  auto result = runScript("set global drv 1.05\nprint global drv\nset global drv -0.25\nprint global drv\n", dir);
+  EXPECT_EQ(splitLines(result.out),
+            (std::vector<std::string>{"F 0 screen room0", "F 0 global drv 1.05", "F 0 global drv -0.25"}));
+}
+
+}  // namespace
+}  // namespace velmo::testing
