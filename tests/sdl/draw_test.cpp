@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/sdl/draw_list_replay.hpp"
 #include "platform/sdl/layer_painter.hpp"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/sdl/frame_clock.hpp"
+
+#include <gtest/gtest.h>
 
 namespace velmo::sdl {
 namespace {
@@ -10,7 +10,8 @@ using TimePoint = FrameClock::TimePoint;
 
 // Simulated time: tick k of a rate lies at exactly k / rate seconds after the start.
 TimePoint at(TimePoint start, std::int64_t tick, int perSecond, nanoseconds jitter = nanoseconds(0)) {
-  return start + duration_cast<FrameClock::Clock::duration>(nanoseconds(tick * 1'000'000'000LL / perSecond) + jitter);
+  return start +
+         duration_cast<FrameClock::Clock::duration>(nanoseconds(tick * 1'000'000'000LL / perSecond) + jitter);
 }
 
 class FrameClockTest : public ::testing::Test {
@@ -38,7 +39,7 @@ TEST_F(FrameClockTest, NothingIsDueBeforeTheFirstPeriod) {
 TEST_F(FrameClockTest, OneFramePerSixtiethOfASecondWithoutDrift) {
   // Ten simulated minutes, each wake-up exactly on or slightly after its deadline.
   EXPECT_EQ(framesOver(36'000, 60), 36'000);
-  EXPECT_EQ(framesOver(72'000, 60, microseconds(300)) , 72'000 - 36'000);
+  EXPECT_EQ(framesOver(72'000, 60, microseconds(300)), 72'000 - 36'000);
   EXPECT_EQ(clock.droppedFrames(), 0);
 }
 

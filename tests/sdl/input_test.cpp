@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_touch.h>
+#include <gtest/gtest.h>
 
 #include "platform/sdl/event_translator.hpp"
 #include "platform/sdl/world_input.hpp"

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "platform/sdl/key_table.hpp"
 
 #include <SDL2/SDL_keyboard.h>
-
-#include "platform/sdl/key_table.hpp"
+#include <gtest/gtest.h>
 
 namespace velmo::sdl {
 namespace {
@@ -14,14 +13,14 @@ struct KeyCase {
 
 TEST(VirtualKeyFor, MapsScancodesToDesktopCodes) {
   const KeyCase cases[] = {
-      {SDL_SCANCODE_KP_0, 96},   {SDL_SCANCODE_KP_1, 97},     {SDL_SCANCODE_KP_8, 104},
-      {SDL_SCANCODE_KP_9, 105},  {SDL_SCANCODE_LEFT, 37},     {SDL_SCANCODE_UP, 38},
-      {SDL_SCANCODE_RIGHT, 39},  {SDL_SCANCODE_DOWN, 40},     {SDL_SCANCODE_F1, 112},
-      {SDL_SCANCODE_F9, 120},    {SDL_SCANCODE_LSHIFT, 16},   {SDL_SCANCODE_RSHIFT, 161},
-      {SDL_SCANCODE_LCTRL, 17},  {SDL_SCANCODE_RCTRL, 17},    {SDL_SCANCODE_LALT, 164},
-      {SDL_SCANCODE_ESCAPE, 27}, {SDL_SCANCODE_SPACE, 32},    {SDL_SCANCODE_HOME, 36},
-      {SDL_SCANCODE_A, 65},      {SDL_SCANCODE_Z, 90},        {SDL_SCANCODE_0, 48},
-      {SDL_SCANCODE_1, 49},      {SDL_SCANCODE_9, 57},        {SDL_SCANCODE_RETURN, 13},
+      {SDL_SCANCODE_KP_0, 96},     {SDL_SCANCODE_KP_1, 97},   {SDL_SCANCODE_KP_8, 104},
+      {SDL_SCANCODE_KP_9, 105},    {SDL_SCANCODE_LEFT, 37},   {SDL_SCANCODE_UP, 38},
+      {SDL_SCANCODE_RIGHT, 39},    {SDL_SCANCODE_DOWN, 40},   {SDL_SCANCODE_F1, 112},
+      {SDL_SCANCODE_F9, 120},      {SDL_SCANCODE_LSHIFT, 16}, {SDL_SCANCODE_RSHIFT, 161},
+      {SDL_SCANCODE_LCTRL, 17},    {SDL_SCANCODE_RCTRL, 17},  {SDL_SCANCODE_LALT, 164},
+      {SDL_SCANCODE_ESCAPE, 27},   {SDL_SCANCODE_SPACE, 32},  {SDL_SCANCODE_HOME, 36},
+      {SDL_SCANCODE_A, 65},        {SDL_SCANCODE_Z, 90},      {SDL_SCANCODE_0, 48},
+      {SDL_SCANCODE_1, 49},        {SDL_SCANCODE_9, 57},      {SDL_SCANCODE_RETURN, 13},
       {SDL_SCANCODE_BACKSPACE, 8}, {SDL_SCANCODE_TAB, 9},
   };
   for (const KeyCase& c : cases)

@@ -1,8 +1,8 @@
+#include "platform/sdl/letterbox.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "platform/sdl/letterbox.hpp"
 
 namespace velmo::sdl {
 namespace {
@@ -14,11 +14,10 @@ struct LetterboxCase {
 
 TEST(Letterbox, FitsKeepingAspectWithCentredBars) {
   const LetterboxCase cases[] = {
-      {1600, 960, 0, 0, 2},       // exact multiple: no bars
-      {800, 480, 0, 0, 1},
-      {1920, 1080, 60, 0, 2.25},  // wider: bars left and right
-      {1000, 1000, 0, 200, 1.25},  // taller: bars top and bottom
-      {400, 480, 0, 120, 0.5},     // smaller than the layer
+      {1600, 960, 0, 0, 2},                                   // exact multiple: no bars
+      {800, 480, 0, 0, 1},        {1920, 1080, 60, 0, 2.25},  // wider: bars left and right
+      {1000, 1000, 0, 200, 1.25},                             // taller: bars top and bottom
+      {400, 480, 0, 120, 0.5},                                // smaller than the layer
   };
   for (const auto& c : cases) {
     Viewport v = letterbox(c.windowW, c.windowH);
@@ -67,11 +66,10 @@ TEST(InitialWindowSize, TwiceTheLayerWhenItFitsElseTheLargestMultipleButNeverBel
     int usableW, usableH, w, h;
   };
   const Case cases[] = {
-      {3840, 2160, 1600, 960},  // room for more: still twice
-      {1920, 1050, 1600, 960},  {1600, 960, 1600, 960},
-      {1599, 1200, 800, 480},   // one pixel short in width
-      {1920, 959, 800, 480},    // one pixel short in height
-      {1024, 600, 800, 480},    {640, 400, 800, 480},  // too small: the layer itself
+      {3840, 2160, 1600, 960},                                                  // room for more: still twice
+      {1920, 1050, 1600, 960}, {1600, 960, 1600, 960}, {1599, 1200, 800, 480},  // one pixel short in width
+      {1920, 959, 800, 480},                                                    // one pixel short in height
+      {1024, 600, 800, 480},   {640, 400, 800, 480},                            // too small: the layer itself
       {0, 0, 800, 480},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,8 @@
+#include "platform/sdl/modal_layers.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/async_event.hpp"
-#include "platform/sdl/modal_layers.hpp"
 #include "platform/services/desktop_ads.hpp"
 #include "platform/services/desktop_message_box.hpp"
 

@@ -19,9 +19,8 @@ constexpr double kApproxLineHeight = 14;
 constexpr double kTextBarHeight = 2;
 
 std::size_t codePoints(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 void paint(LayerPainter& painter, const gfx::SpriteCommand& s, const gfx::PictureCatalogue& pictures) {

@@ -28,11 +28,14 @@ int FingerSlots::release(SDL_FingerID finger) {
   return pointer;
 }
 
-void FingerSlots::clear() { slots_.fill(std::nullopt); }
+void FingerSlots::clear() {
+  slots_.fill(std::nullopt);
+}
 
 namespace {
 
-InputEvent pointerEvent(InputEvent::Type type, int pointer, const WindowGeometry& window, double wx, double wy) {
+InputEvent pointerEvent(InputEvent::Type type, int pointer, const WindowGeometry& window, double wx,
+                        double wy) {
   LayerPoint p = windowToLayer(window.viewport, wx, wy);
   return {type, pointer, p.x, p.y, -1};
 }

@@ -6,7 +6,9 @@
 namespace velmo::sdl {
 
 namespace {
-Uint8 channel(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); }
+Uint8 channel(double v) {
+  return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
+}
 }  // namespace
 
 Rgba fromBgr(int bgr, double alpha) {
@@ -23,7 +25,9 @@ SDL_FPoint LayerPainter::toPixels(core::Point p) const {
           static_cast<float>(viewport_.y + p.y * viewport_.scale)};
 }
 
-void LayerPainter::setColour(Rgba c) { SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a); }
+void LayerPainter::setColour(Rgba c) {
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
 
 void LayerPainter::begin(Rgba background) {
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -32,14 +36,17 @@ void LayerPainter::begin(Rgba background) {
   SDL_RenderClear(renderer_);
   // Whole pixels for the layer, so the clip and the background agree to the pixel.
   SDL_Rect layer{static_cast<int>(std::lround(viewport_.x)), static_cast<int>(std::lround(viewport_.y)),
-                 static_cast<int>(std::lround(viewport_.width())), static_cast<int>(std::lround(viewport_.height()))};
+                 static_cast<int>(std::lround(viewport_.width())),
+                 static_cast<int>(std::lround(viewport_.height()))};
   setColour(background);
   SDL_RenderFillRect(renderer_, &layer);
   SDL_RenderSetClipRect(renderer_, &layer);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void LayerPainter::end() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void LayerPainter::end() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
 void LayerPainter::fillRect(double x1, double y1, double x2, double y2, Rgba colour) {
   SDL_FPoint a = toPixels({std::min(x1, x2), std::min(y1, y2)});

@@ -11,8 +11,12 @@ namespace {
 constexpr int kPreferredMultiple = 2;
 }
 
-double Viewport::width() const { return core::kLayerWidth * scale; }
-double Viewport::height() const { return core::kLayerHeight * scale; }
+double Viewport::width() const {
+  return core::kLayerWidth * scale;
+}
+double Viewport::height() const {
+  return core::kLayerHeight * scale;
+}
 
 Viewport letterbox(double windowWidth, double windowHeight) {
   Viewport v;

@@ -45,8 +45,12 @@ void paintAdPlaceholder(LayerPainter& painter) {
 
 }  // namespace
 
-bool ModalLayers::messageBoxUp() const { return hooks_.messageBox && hooks_.messageBox->current(); }
-bool ModalLayers::adUp() const { return hooks_.ads && hooks_.ads->placeholderLabel(); }
+bool ModalLayers::messageBoxUp() const {
+  return hooks_.messageBox && hooks_.messageBox->current();
+}
+bool ModalLayers::adUp() const {
+  return hooks_.ads && hooks_.ads->placeholderLabel();
+}
 
 void ModalLayers::handle(const InputEvent& e) {
   using T = InputEvent::Type;

@@ -30,7 +30,8 @@ VideoSession::VideoSession() {
   }
   ok_ = true;
   // SDL_GetHint also reads the SDL_VIDEODRIVER environment variable.
-  if (invisibleDriver(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (invisibleDriver(SDL_GetCurrentVideoDriver()) && !(chosen && *chosen)) {
     error_ = "no display found";
     SDL_QuitSubSystem(kSubsystems);
     ok_ = false;
@@ -46,7 +47,8 @@ std::unique_ptr<Window> Window::open(bool fullscreen, std::string& error) {
   // Fingers are read as fingers; the mouse events SDL would make from them are ignored anyway.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   WindowSize size = openingSize();
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                         size.height, flags);
   if (!window) {

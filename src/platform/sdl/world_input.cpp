@@ -3,8 +3,12 @@
 namespace velmo::sdl {
 
 namespace {
-bool validPointer(int p) { return p >= kMousePointer && p <= kLastFingerPointer; }
-bool validKey(int k) { return k >= 0 && k < input::kKeyCodeCount; }
+bool validPointer(int p) {
+  return p >= kMousePointer && p <= kLastFingerPointer;
+}
+bool validKey(int k) {
+  return k >= 0 && k < input::kKeyCodeCount;
+}
 }  // namespace
 
 void WorldInput::apply(const InputEvent& e) {
