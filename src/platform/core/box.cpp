@@ -17,9 +17,11 @@ Box makeBox(double x, double y, double width, double height, double originX, dou
   double cx = (lx1 + lx2) / 2, cy = (ly1 + ly2) / 2;
   b.halfW = std::abs(lx2 - lx1) / 2;
   b.halfH = std::abs(ly2 - ly1) / 2;
-  double a = angleDegrees * std::numbers::pi / 180.0;
-  b.cosA = std::cos(a);
-  b.sinA = std::sin(a);
+  if (angleDegrees != 0) {  // most pictures stand upright: spare them the trigonometry
+    double a = angleDegrees * std::numbers::pi / 180.0;
+    b.cosA = std::cos(a);
+    b.sinA = std::sin(a);
+  }
   // Counterclockwise on a screen whose y grows downward: local (lx, ly) -> (lx cos + ly sin, -lx sin + ly cos).
   b.centre = {x + cx * b.cosA + cy * b.sinA, y - cx * b.sinA + cy * b.cosA};
   return b;
@@ -67,25 +69,11 @@ bool Box::overlaps(const Box& o) const {
   return true;
 }
 
-double Box::left() const {
-  double m = 1e300;
-  for (auto p : corners()) m = std::min(m, p.x);
-  return m;
-}
-double Box::right() const {
-  double m = -1e300;
-  for (auto p : corners()) m = std::max(m, p.x);
-  return m;
-}
-double Box::top() const {
-  double m = 1e300;
-  for (auto p : corners()) m = std::min(m, p.y);
-  return m;
-}
-double Box::bottom() const {
-  double m = -1e300;
-  for (auto p : corners()) m = std::max(m, p.y);
-  return m;
+Box::Bounds Box::bounds() const {
+  // Half the extent along each screen axis of a rectangle turned by the angle.
+  double ex = std::abs(halfW * cosA) + std::abs(halfH * sinA);
+  double ey = std::abs(halfW * sinA) + std::abs(halfH * cosA);
+  return {centre.x - ex, centre.y - ey, centre.x + ex, centre.y + ey};
 }
 
 }  // namespace velmo::core

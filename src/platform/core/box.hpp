@@ -20,10 +20,10 @@ struct Box {
   bool overlaps(const Box& other) const;
   std::array<Point, 4> corners() const;
   // The axis-aligned bounds of the rectangle.
-  double left() const;
-  double right() const;
-  double top() const;
-  double bottom() const;
+  struct Bounds {
+    double left, top, right, bottom;
+  };
+  Bounds bounds() const;
 };
 
 // width/height/origin from the picture; angle in degrees, counterclockwise on screen.

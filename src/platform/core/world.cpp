@@ -389,7 +389,8 @@ void World::runCollisions() {
   forEachEligible(instances_, stopEvents_, [](Instance& i) {
     Box b = i.box();
     if (!b.valid) return;
-    bool out = b.right() <= 0 || b.left() >= kLayerWidth || b.bottom() <= 0 || b.top() >= kLayerHeight;
+    Box::Bounds e = b.bounds();
+    bool out = e.right <= 0 || e.left >= kLayerWidth || e.bottom <= 0 || e.top >= kLayerHeight;
     bool was = i.outside_;
     i.outside_ = out;
     if (out && !was) i.onOutside();
