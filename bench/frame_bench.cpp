@@ -46,8 +46,9 @@ void FrameOf2000Instances(benchmark::State& state) {
   world.pointers().move(0, 400, 240);  // a resting pointer, so touches are tested every frame
   for (auto _ : state) world.frame();
   // Shown in seconds per instance and frame (for example "60n" for 60 ns).
-  state.counters["per_instance_frame"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_instance_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameOf2000Instances)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

@@ -58,11 +58,11 @@ int runHeadless(const app::Options& options, Parts& parts, services::Settings& s
   headless::EventLog log(options.logFile.empty() ? &std::cout : &logFile);
   headless::RecordingSound sound(log);
   headless::HeadlessServices device(log);
-  settings.setWriteObserver([&log](std::string_view file, std::string_view section, std::string_view key,
-                                   std::string_view value) {
-    log.write("ini " + std::string(file) + " " + std::string(section) + " " + std::string(key) + " " +
-              std::string(value));
-  });
+  settings.setWriteObserver(
+      [&log](std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
+        log.write("ini " + std::string(file) + " " + std::string(section) + " " + std::string(key) + " " +
+                  std::string(value));
+      });
 
   core::World world({parts.kinds, parts.screens, parts.pictures, sound, device.bundle(&settings)});
   world.setUserData(&parts.context);
@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
   }
   Parts parts;
   if (!assemble(parts)) return 1;
-  services::Settings settings(options->dataDir.empty() ? services::Settings::defaultDirectory() : options->dataDir);
+  services::Settings settings(options->dataDir.empty() ? services::Settings::defaultDirectory()
+                                                       : options->dataDir);
   return options->headless ? runHeadless(*options, parts, settings) : runDesktop(*options, parts, settings);
 }

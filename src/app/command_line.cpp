@@ -1,18 +1,8 @@
 #include "app/command_line.hpp"
 
-#include <charconv>
+#include "platform/core/parse.hpp"
 
 namespace velmo::app {
-namespace {
-
-template <typename T>
-bool number(const std::string& text, T& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-}  // namespace
-
 const char* usage() {
   return "usage: velmo [--fullscreen] [--screen NAME] [--data-dir DIR] [--seed N] [--frames N]\n"
          "       velmo --headless --script FILE [--data-dir DIR] [--screen NAME] [--seed N] [--log FILE]\n";
@@ -48,14 +38,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--seed") {
       std::uint64_t seed = 0;
       if (!value(v)) return std::nullopt;
-      if (!number(v, seed)) {
+      if (!core::parseWhole(v, seed)) {
         error = "--seed needs a whole number, not " + v;
         return std::nullopt;
       }
       o.seed = seed;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
-      if (!number(v, o.frames) || o.frames < 0) {
+      if (!core::parseWhole(v, o.frames) || o.frames < 0) {
         error = "--frames needs a whole number, not " + v;
         return std::nullopt;
       }

@@ -13,7 +13,8 @@ namespace {
 ProcessResult runScript(const std::string& script, const TempDir& dir, std::vector<std::string> extra = {}) {
   std::string path = dir.path() + "/script.txt";
   std::ofstream(path) << script;
-  std::vector<std::string> argv = {VELMO_BINARY, "--headless", "--script", path, "--data-dir", dir.path() + "/data"};
+  std::vector<std::string> argv = {VELMO_BINARY, "--headless", "--script",
+                                   path,         "--data-dir", dir.path() + "/data"};
   argv.insert(argv.end(), extra.begin(), extra.end());
   return runProcess(argv, {}, 60);
 }
@@ -68,13 +69,14 @@ frames 5
 
 TEST(Driver, StartsOnTheFirstScreenAndLogsToAFile) {
   TempDir dir;
-  auto result = runScript("frames 2\nprint screen\nset global yanki 12\nprint global yanki\nprint global nope\n", dir,
-                          {"--log", dir.path() + "/log.txt"});
+  auto result =
+      runScript("frames 2\nprint screen\nset global yanki 12\nprint global yanki\nprint global nope\n", dir,
+                {"--log", dir.path() + "/log.txt"});
   EXPECT_EQ(result.out, "");
   std::ifstream log(dir.path() + "/log.txt");
   std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(splitLines(text), (std::vector<std::string>{"F 0 screen room0", "F 2 screen room0", "F 2 global yanki 12",
-                                                        "F 2 error no global nope"}));
+  EXPECT_EQ(splitLines(text), (std::vector<std::string>{"F 0 screen room0", "F 2 screen room0",
+                                                        "F 2 global yanki 12", "F 2 error no global nope"}));
 }
 
 TEST(Driver, RefusesABadCommandLine) {
@@ -93,7 +95,8 @@ TEST(Driver, RefusesABadCommandLine) {
 
 TEST(Driver, NumbersPrintInTheirShortestExactForm) {
   TempDir dir;
-  auto result = runScript("set global drv 1.05\nprint global drv\nset global drv -0.25\nprint global drv\n", dir);
+  auto result =
+      runScript("set global drv 1.05\nprint global drv\nset global drv -0.25\nprint global drv\n", dir);
   EXPECT_EQ(splitLines(result.out),
             (std::vector<std::string>{"F 0 screen room0", "F 0 global drv 1.05", "F 0 global drv -0.25"}));
 }

@@ -11,11 +11,11 @@ TEST(Window, OpensAndRunsTheFrameLoopUntilItsFrameBudgetIsSpent) {
   PrivateDisplay display;
   if (!display.ok()) GTEST_SKIP() << "no Xvfb on this machine";
   TempDir dir;
-  auto result = runProcess({VELMO_BINARY, "--screen", "test_room", "--frames", "30", "--data-dir", dir.path()},
-                           // The system's display libraries (D-Bus, GL drivers) keep allocations until
-                           // exit, which the leak checker of a sanitizer build would count as ours.
-                           {"DISPLAY=" + display.display(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
-                           60);
+  auto result = runProcess(
+      {VELMO_BINARY, "--screen", "test_room", "--frames", "30", "--data-dir", dir.path()},
+      // The system's display libraries (D-Bus, GL drivers) keep allocations until
+      // exit, which the leak checker of a sanitizer build would count as ours.
+      {"DISPLAY=" + display.display(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}, 60);
   EXPECT_EQ(result.exitCode, 0) << result.err;
 }
 

@@ -20,13 +20,13 @@ Harness::Harness() {
   world->setUserData(this);
 }
 
-#define VELMO_HOOK(handler, event, ...)      \
-  do {                                       \
-    auto& hk = hooks().handler;              \
-    if (hk) {                                \
-      note(event);                           \
-      hk(*this __VA_OPT__(, ) __VA_ARGS__);  \
-    }                                        \
+#define VELMO_HOOK(handler, event, ...)     \
+  do {                                      \
+    auto& hk = hooks().handler;             \
+    if (hk) {                               \
+      note(event);                          \
+      hk(*this __VA_OPT__(, ) __VA_ARGS__); \
+    }                                       \
   } while (0)
 
 void Probe::onCreate() {
@@ -41,21 +41,47 @@ void Probe::onStep() {
   note("step");
   if (hooks().step) hooks().step(*this);
 }
-void Probe::onTimer(int i) { VELMO_HOOK(timer, "timer" + std::to_string(i), i); }
-void Probe::onKeyPress(int code) { VELMO_HOOK(keyPress, "keypress" + std::to_string(code), code); }
-void Probe::onKeyHeld(int code) { VELMO_HOOK(keyHeld, "keyheld" + std::to_string(code), code); }
-void Probe::onKeyRelease(int code) { VELMO_HOOK(keyRelease, "keyrelease" + std::to_string(code), code); }
-void Probe::onPress(const core::PointerEvent&) { VELMO_HOOK(press, "press"); }
-void Probe::onRelease(const core::PointerEvent&) { VELMO_HOOK(release, "release"); }
-void Probe::onHeld(const core::PointerEvent&) { VELMO_HOOK(held, "held"); }
-void Probe::onHover(const core::PointerEvent&) { VELMO_HOOK(hover, "hover"); }
-void Probe::onLeave() { VELMO_HOOK(leave, "leave"); }
+void Probe::onTimer(int i) {
+  VELMO_HOOK(timer, "timer" + std::to_string(i), i);
+}
+void Probe::onKeyPress(int code) {
+  VELMO_HOOK(keyPress, "keypress" + std::to_string(code), code);
+}
+void Probe::onKeyHeld(int code) {
+  VELMO_HOOK(keyHeld, "keyheld" + std::to_string(code), code);
+}
+void Probe::onKeyRelease(int code) {
+  VELMO_HOOK(keyRelease, "keyrelease" + std::to_string(code), code);
+}
+void Probe::onPress(const core::PointerEvent&) {
+  VELMO_HOOK(press, "press");
+}
+void Probe::onRelease(const core::PointerEvent&) {
+  VELMO_HOOK(release, "release");
+}
+void Probe::onHeld(const core::PointerEvent&) {
+  VELMO_HOOK(held, "held");
+}
+void Probe::onHover(const core::PointerEvent&) {
+  VELMO_HOOK(hover, "hover");
+}
+void Probe::onLeave() {
+  VELMO_HOOK(leave, "leave");
+}
 void Probe::onCollision(core::Instance& other) {
   VELMO_HOOK(collision, "collide-" + std::string(other.kindName()), other);
 }
-void Probe::onOutside() { VELMO_HOOK(outside, "outside"); }
-void Probe::onDragStart(const core::DragEvent& d) { VELMO_HOOK(dragStart, "dragstart", d); }
-void Probe::onDragUpdate(const core::DragEvent& d) { VELMO_HOOK(dragUpdate, "drag", d); }
-void Probe::onDragEnd(const core::DragEvent& d) { VELMO_HOOK(dragEnd, "dragend", d); }
+void Probe::onOutside() {
+  VELMO_HOOK(outside, "outside");
+}
+void Probe::onDragStart(const core::DragEvent& d) {
+  VELMO_HOOK(dragStart, "dragstart", d);
+}
+void Probe::onDragUpdate(const core::DragEvent& d) {
+  VELMO_HOOK(dragUpdate, "drag", d);
+}
+void Probe::onDragEnd(const core::DragEvent& d) {
+  VELMO_HOOK(dragEnd, "dragend", d);
+}
 
 }  // namespace velmo::testing

@@ -29,7 +29,9 @@ struct Harness {
   void frames(int n) {
     for (int k = 0; k < n; ++k) world->frame();
   }
-  void trace(const std::string& line) { lines.push_back("F" + std::to_string(world->frameNumber()) + " " + line); }
+  void trace(const std::string& line) {
+    lines.push_back("F" + std::to_string(world->frameNumber()) + " " + line);
+  }
 
   std::map<std::string, Hooks> hooks;
   std::vector<std::string> lines;

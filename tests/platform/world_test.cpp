@@ -106,8 +106,8 @@ std::vector<RuntimeCase> cases() {
          h.frames(2);
        },
        {"a:", "b:", "c:"},
-       {"F0 a:create", "F0 b:create", "F1 a:step", "F1 a:destroy", "F1 b:destroy", "F1 c:create", "F1 a:create",
-        "F1 b:create", "F2 c:step", "F2 a:step", "F2 b:step"}},
+       {"F0 a:create", "F0 b:create", "F1 a:step", "F1 a:destroy", "F1 b:destroy", "F1 c:create",
+        "F1 a:create", "F1 b:create", "F2 c:step", "F2 a:step", "F2 b:step"}},
       {"ChangeKindWithAndWithoutTheCreationStep",
        [](Harness& h) {
          h.hooks["a"].create = [](Probe& p) {
@@ -128,12 +128,13 @@ std::vector<RuntimeCase> cases() {
          };
          h.start("one");
          h.frames(3);
-         h.trace("counts a=" + std::to_string(h.world->count("a")) + " twin=" + std::to_string(h.world->count("twin")) +
+         h.trace("counts a=" + std::to_string(h.world->count("a")) +
+                 " twin=" + std::to_string(h.world->count("twin")) +
                  " other=" + std::to_string(h.world->count("other")));
        },
        {"twin:", "other:", "counts"},
-       {"F1 twin:kept x=42 counter=7 timer=4 same=1", "F2 twin:step", "F2 other:create", "F2 other:x=42 same=0",
-        "F3 other:other-step", "F3 counts a=0 twin=0 other=1"}},
+       {"F1 twin:kept x=42 counter=7 timer=4 same=1", "F2 twin:step", "F2 other:create",
+        "F2 other:x=42 same=0", "F3 other:other-step", "F3 counts a=0 twin=0 other=1"}},
       {"HeldKeyPressesOnce",
        [](Harness& h) {
          h.hooks["a"].keyPress = [](Probe&, int) {};
@@ -238,8 +239,8 @@ std::vector<RuntimeCase> cases() {
          h.frames(2);
        },
        {"a:"},
-       {"F0 a:create", "F1 a:press", "F1 a:held", "F1 a:hover", "F1 a:step", "F2 a:held", "F2 a:hover", "F2 a:step",
-        "F3 a:release", "F3 a:hover", "F3 a:step", "F4 a:leave", "F4 a:step", "F5 a:step"}},
+       {"F0 a:create", "F1 a:press", "F1 a:held", "F1 a:hover", "F1 a:step", "F2 a:held", "F2 a:hover",
+        "F2 a:step", "F3 a:release", "F3 a:hover", "F3 a:step", "F4 a:leave", "F4 a:step", "F5 a:step"}},
       {"SlidingOntoAnObjectHoldsItWithoutAPress",
        [](Harness& h) {
          h.hooks["b"].press = [](Probe&) {};
@@ -254,8 +255,12 @@ std::vector<RuntimeCase> cases() {
        {"F2 b:held"}},
       {"DragStartsPastTheThresholdAndEndsOnRelease",
        [](Harness& h) {
-         h.hooks["a"].dragStart = [](Probe& p, const core::DragEvent& d) { p.note("from " + std::to_string(int(d.startX))); };
-         h.hooks["a"].dragUpdate = [](Probe& p, const core::DragEvent& d) { p.note("dx " + std::to_string(int(d.dx))); };
+         h.hooks["a"].dragStart = [](Probe& p, const core::DragEvent& d) {
+           p.note("from " + std::to_string(int(d.startX)));
+         };
+         h.hooks["a"].dragUpdate = [](Probe& p, const core::DragEvent& d) {
+           p.note("dx " + std::to_string(int(d.dx)));
+         };
          h.hooks["a"].dragEnd = [](Probe&, const core::DragEvent&) {};
          h.start("one");
          h.world->pointers().down(0, 400, 200);
@@ -311,7 +316,9 @@ TEST_P(RuntimeRules, Trace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(World, RuntimeRules, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<RuntimeCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<RuntimeCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace velmo::testing

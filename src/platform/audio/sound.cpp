@@ -2,6 +2,8 @@
 
 namespace velmo::audio {
 
-const char* gainGroupName(GainGroup group) { return group == GainGroup::Notes ? "notes" : "rhythm"; }
+const char* gainGroupName(GainGroup group) {
+  return group == GainGroup::Notes ? "notes" : "rhythm";
+}
 
 }  // namespace velmo::audio

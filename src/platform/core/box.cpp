@@ -22,7 +22,8 @@ Box makeBox(double x, double y, double width, double height, double originX, dou
     b.cosA = std::cos(a);
     b.sinA = std::sin(a);
   }
-  // Counterclockwise on a screen whose y grows downward: local (lx, ly) -> (lx cos + ly sin, -lx sin + ly cos).
+  // Counterclockwise on a screen whose y grows downward: local (lx, ly) -> (lx cos + ly sin, -lx sin + ly
+  // cos).
   b.centre = {x + cx * b.cosA + cy * b.sinA, y - cx * b.sinA + cy * b.cosA};
   return b;
 }

@@ -7,14 +7,28 @@
 
 namespace velmo::core {
 
-std::string_view Instance::kindName() const { return world_->kinds().info(kind_).name; }
-int Instance::row() const { return world_->kinds().info(kind_).row; }
-Random& Instance::random() const { return world_->random(); }
-const input::KeyCodes& Instance::keys() const { return world_->keys(); }
-audio::Sound& Instance::sound() const { return world_->sound(); }
-const services::Services& Instance::services() const { return world_->services(); }
+std::string_view Instance::kindName() const {
+  return world_->kinds().info(kind_).name;
+}
+int Instance::row() const {
+  return world_->kinds().info(kind_).row;
+}
+Random& Instance::random() const {
+  return world_->random();
+}
+const input::KeyCodes& Instance::keys() const {
+  return world_->keys();
+}
+audio::Sound& Instance::sound() const {
+  return world_->sound();
+}
+const services::Services& Instance::services() const {
+  return world_->services();
+}
 
-void Instance::destroy() { world_->destroy(*this); }
+void Instance::destroy() {
+  world_->destroy(*this);
+}
 
 void Instance::setTimer(int index, int frames) {
   if (index < 0 || index >= kTimerCount) return;
@@ -26,12 +40,18 @@ void Instance::setPicture(std::string_view name) {
   if (picture == gfx::kNoPicture) world_->reportError("no picture " + std::string(name));
 }
 
-void Instance::setPicture(gfx::PictureId id) { picture = id; }
+void Instance::setPicture(gfx::PictureId id) {
+  picture = id;
+}
 
 static constexpr double kDegrees = std::numbers::pi / 180.0;
 
-double Instance::hspeed() const { return speed * std::cos(direction * kDegrees); }
-double Instance::vspeed() const { return -speed * std::sin(direction * kDegrees); }
+double Instance::hspeed() const {
+  return speed * std::cos(direction * kDegrees);
+}
+double Instance::vspeed() const {
+  return -speed * std::sin(direction * kDegrees);
+}
 
 void Instance::setMotion(double h, double v) {
   speed = std::hypot(h, v);

@@ -55,8 +55,8 @@ struct InstanceState {
   double frame = 0;                       // fractional: frameSpeed is added every frame
   double frameSpeed = 1;
   double xscale = 1, yscale = 1;
-  double angle = 0;   // degrees, counterclockwise
-  double alpha = 1;   // kept as set; drawn clamped
+  double angle = 0;  // degrees, counterclockwise
+  double alpha = 1;  // kept as set; drawn clamped
   int blend = gfx::kWhite;
   double speed = 0;      // pixels per frame along `direction`
   double direction = 0;  // degrees, 0 right, 90 up

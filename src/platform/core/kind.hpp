@@ -22,8 +22,8 @@ struct KindInfo {
   std::string name;
   std::function<std::unique_ptr<Instance>()> factory;
   std::type_index family = typeid(void);
-  int row = 0;                            // the row of its family's table
-  std::string picture;                    // picture a new instance shows ("" for none)
+  int row = 0;          // the row of its family's table
+  std::string picture;  // picture a new instance shows ("" for none)
   double depth = 0;
   bool visible = true;
   std::vector<std::string> collidesWith;  // kinds whose overlaps this kind hears about

@@ -24,7 +24,7 @@ struct PathState {
   double distance = 0;  // along the path from its first point
   double speed = 0;     // pixels per frame, negative runs backwards
   PathEnd end = PathEnd::Stop;
-  Point anchor;         // where the path's first point lies in the layer
+  Point anchor;  // where the path's first point lies in the layer
   bool active() const { return path != nullptr; }
 };
 

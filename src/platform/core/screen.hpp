@@ -1,9 +1,9 @@
 #pragma once
 // Screens: named layouts of instances (kind, x, y), created in the order listed.
 
+#include <deque>
 #include <string>
 #include <string_view>
-#include <deque>
 #include <vector>
 
 #include "platform/core/string_map.hpp"

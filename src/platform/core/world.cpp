@@ -20,7 +20,8 @@ World::World(WorldParts parts)
     for (const auto& name : kinds_.info(static_cast<KindId>(k)).collidesWith) {
       KindId other = kinds_.find(name);
       if (other == kNoKind)
-        reportError("unknown kind " + name + " in the collisions of " + kinds_.info(static_cast<KindId>(k)).name);
+        reportError("unknown kind " + name + " in the collisions of " +
+                    kinds_.info(static_cast<KindId>(k)).name);
       else
         collisionKinds_[k].push_back(other);
     }
@@ -43,7 +44,9 @@ void World::reportError(const std::string& message) {
 // ---------------------------------------------------------------------------------------------
 // Instances
 
-std::vector<Instance*>& World::kindList(KindId kind) { return byKind_[static_cast<std::size_t>(kind)]; }
+std::vector<Instance*>& World::kindList(KindId kind) {
+  return byKind_[static_cast<std::size_t>(kind)];
+}
 
 const std::vector<Instance*>* World::kindListIfAny(KindId kind) const {
   return kind == kNoKind ? nullptr : &byKind_[static_cast<std::size_t>(kind)];
@@ -110,8 +113,9 @@ Instance* World::changeKind(Instance& instance, std::string_view kind, bool runC
   if (kinds_.info(instance.kind_).family != info.family) {
     std::unique_ptr<Instance> fresh = info.factory();
     static_cast<InstanceState&>(*fresh) = static_cast<const InstanceState&>(instance);
-    auto slot = std::lower_bound(instances_.begin(), instances_.end(), instance.order_,
-                                 [](const std::unique_ptr<Instance>& p, std::uint64_t order) { return p->order_ < order; });
+    auto slot = std::lower_bound(
+        instances_.begin(), instances_.end(), instance.order_,
+        [](const std::unique_ptr<Instance>& p, std::uint64_t order) { return p->order_ < order; });
     now = fresh.get();
     retired_.push_back(std::exchange(*slot, std::move(fresh)));
     instance.destroyed_ = true;  // the old object is inert from here on
@@ -127,8 +131,12 @@ Instance* World::changeKind(Instance& instance, std::string_view kind, bool runC
   return now;
 }
 
-void World::deactivate(Instance& i) { i.active_ = false; }
-void World::activate(Instance& i) { i.active_ = true; }
+void World::deactivate(Instance& i) {
+  i.active_ = false;
+}
+void World::activate(Instance& i) {
+  i.active_ = true;
+}
 
 void World::deactivateAll(std::string_view kind) {
   if (const auto* list = kindListIfAny(kinds_.find(kind)))
@@ -325,19 +333,23 @@ void World::runTouches() {
       i.onLeave();
   });
   for (const auto& p : pointers)
-    if (p.pressed) forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onPressAnywhere(event(p)); });
+    if (p.pressed)
+      forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onPressAnywhere(event(p)); });
   for (const auto& p : pointers) {
     if (!p.down) continue;
     forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onHeldAnywhere(event(p)); });
     break;  // once a frame, for the first finger down
   }
   for (const auto& p : pointers)
-    if (p.released) forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onReleaseAnywhere(event(p)); });
+    if (p.released)
+      forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onReleaseAnywhere(event(p)); });
 
   for (const auto& p : pointers) {
     DragEvent d{p.id, p.x, p.y, p.downX, p.downY, p.x - p.previousX, p.y - p.previousY};
-    if (p.dragStarted) forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onDragStart(d); });
-    else if (p.dragging && p.moved) forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onDragUpdate(d); });
+    if (p.dragStarted)
+      forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onDragStart(d); });
+    else if (p.dragging && p.moved)
+      forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onDragUpdate(d); });
     if (p.dragEnded) forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onDragEnd(d); });
   }
 }
@@ -409,7 +421,8 @@ void World::draw() {
   order.reserve(instances_.size());
   for (const auto& i : instances_)
     if (eligible(i.get()) && i->visible) order.push_back(i.get());
-  std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
   gfx::Canvas worldCanvas(drawList_, gfx::Layer::World);
   for (Instance* i : order) {
     worldCanvas.resetStyle();

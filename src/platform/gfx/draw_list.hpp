@@ -57,7 +57,9 @@ class DrawList {
     world_.clear();
     overlay_.clear();
   }
-  void push(Layer layer, DrawCommand command) { (layer == Layer::World ? world_ : overlay_).push_back(std::move(command)); }
+  void push(Layer layer, DrawCommand command) {
+    (layer == Layer::World ? world_ : overlay_).push_back(std::move(command));
+  }
   const std::vector<DrawCommand>& world() const { return world_; }
   const std::vector<DrawCommand>& overlay() const { return overlay_; }
 
@@ -67,7 +69,9 @@ class DrawList {
 };
 
 // Clamps an alpha for drawing: above 1 is opaque, at or below 0 draws nothing (returns 0).
-inline double drawnAlpha(double alpha) { return alpha >= 1 ? 1 : (alpha <= 0 ? 0 : alpha); }
+inline double drawnAlpha(double alpha) {
+  return alpha >= 1 ? 1 : (alpha <= 0 ? 0 : alpha);
+}
 
 // What an instance's draw handler paints on: one layer of the frame's draw list, with a text style
 // that starts afresh for every instance (white, left/top aligned, default font).

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/parse.hpp"
+
 namespace velmo::gfx {
 namespace {
 
@@ -17,12 +19,6 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     start = tab + 1;
   }
   return cells;
-}
-
-template <typename T>
-bool parseNumber(std::string_view text, T& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
 }
 
 }  // namespace
@@ -49,10 +45,12 @@ bool PictureCatalogue::loadText(std::string_view text, std::string* error) {
     if (line.empty() || line.front() == '#') continue;
     auto cells = splitTabs(line);
     Picture p;
-    if (cells.size() < 6 || cells[0].empty() || !parseNumber(cells[1], p.width) ||
-        !parseNumber(cells[2], p.height) || !parseNumber(cells[3], p.originX) ||
-        !parseNumber(cells[4], p.originY) || !parseNumber(cells[5], p.frames) || p.frames < 1) {
-      if (error) *error = "line " + std::to_string(lineNumber) + ": expected name, width, height, origin x, origin y, frames";
+    if (cells.size() < 6 || cells[0].empty() || !core::parseWhole(cells[1], p.width) ||
+        !core::parseWhole(cells[2], p.height) || !core::parseWhole(cells[3], p.originX) ||
+        !core::parseWhole(cells[4], p.originY) || !core::parseWhole(cells[5], p.frames) || p.frames < 1) {
+      if (error)
+        *error = "line " + std::to_string(lineNumber) +
+                 ": expected name, width, height, origin x, origin y, frames";
       return false;
     }
     p.name = std::string(cells[0]);

@@ -32,11 +32,7 @@ int HeadlessMessageBox::show(std::string_view text) {
 
 void HeadlessMessageBox::poll(core::AsyncQueue& queue) {
   for (int id : open_) {
-    core::AsyncEvent event;
-    event.source = "msgbox";
-    event.name = "closed";
-    event.id = id;
-    queue.post(std::move(event));
+    queue.post(services::messageBoxClosed(id));
   }
   open_.clear();
 }

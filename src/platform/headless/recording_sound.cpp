@@ -10,8 +10,8 @@ audio::SoundHandle RecordingSound::play(std::string_view sample, int priority, b
   for (const auto& [name, r] : sampleRates_)
     if (name == sample) rate = r;
   playing_.push_back({handle, std::string(sample), rate});
-  log_.write("play " + std::string(sample) + " prio=" + std::to_string(priority) + " loop=" + (loop ? "1" : "0") +
-             " handle=" + std::to_string(handle));
+  log_.write("play " + std::string(sample) + " prio=" + std::to_string(priority) +
+             " loop=" + (loop ? "1" : "0") + " handle=" + std::to_string(handle));
   return handle;
 }
 
@@ -30,8 +30,12 @@ void RecordingSound::stopAll() {
   log_.write("stopall");
 }
 
-void RecordingSound::pauseAll() { log_.write("pauseall"); }
-void RecordingSound::resumeAll() { log_.write("resumeall"); }
+void RecordingSound::pauseAll() {
+  log_.write("pauseall");
+}
+void RecordingSound::resumeAll() {
+  log_.write("resumeall");
+}
 
 void RecordingSound::setRate(audio::SoundHandle handle, double rate) {
   for (auto& v : playing_)
@@ -40,7 +44,8 @@ void RecordingSound::setRate(audio::SoundHandle handle, double rate) {
 }
 
 void RecordingSound::setSampleRate(std::string_view sample, double rate) {
-  auto it = std::find_if(sampleRates_.begin(), sampleRates_.end(), [&](const auto& e) { return e.first == sample; });
+  auto it = std::find_if(sampleRates_.begin(), sampleRates_.end(),
+                         [&](const auto& e) { return e.first == sample; });
   if (it == sampleRates_.end())
     sampleRates_.emplace_back(std::string(sample), rate);
   else

@@ -1,7 +1,8 @@
 #include "platform/headless/script_driver.hpp"
 
-#include <charconv>
 #include <vector>
+
+#include "platform/core/parse.hpp"
 
 namespace velmo::headless {
 namespace {
@@ -18,18 +19,14 @@ std::vector<std::string_view> words(std::string_view line) {
   return out;
 }
 
-template <typename T>
-bool number(std::string_view text, T& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 }  // namespace
 
 ScriptDriver::ScriptDriver(core::World& world, EventLog& log, ScriptHooks hooks)
     : world_(world), log_(log), hooks_(std::move(hooks)) {}
 
-void ScriptDriver::error(const std::string& message) { log_.write("error " + message); }
+void ScriptDriver::error(const std::string& message) {
+  log_.write("error " + message);
+}
 
 bool ScriptDriver::run(std::istream& script) {
   bool ok = true;
@@ -71,20 +68,20 @@ bool ScriptDriver::runLine(std::string_view line) {
 
   if (cmd == "frames" && w.size() == 2) {
     long n = 0;
-    if (!number(w[1], n) || n < 0) return bad();
+    if (!core::parseWhole(w[1], n) || n < 0) return bad();
     runFrames(n);
     return true;
   }
   if (cmd == "touch" && w.size() >= 3) {
     int id = 0;
-    if (!number(w[1], id) || id < 0 || id > 9) return bad();
+    if (!core::parseWhole(w[1], id) || id < 0 || id > 9) return bad();
     double x = 0, y = 0;
     if (w[2] == "up" && w.size() == 3) {
       pointers.up(id);
       return true;
     }
     if ((w[2] == "down" || w[2] == "move") && w.size() == 5) {
-      if (!number(w[3], x) || !number(w[4], y)) return bad();
+      if (!core::parseWhole(w[3], x) || !core::parseWhole(w[4], y)) return bad();
     } else if (w[2] == "down" && w.size() == 4) {
       if (!centreOf(w[3], x, y)) return false;
     } else {
@@ -99,7 +96,7 @@ bool ScriptDriver::runLine(std::string_view line) {
   if (cmd == "tap" && (w.size() == 2 || w.size() == 3)) {
     double x = 0, y = 0;
     if (w.size() == 3) {
-      if (!number(w[1], x) || !number(w[2], y)) return bad();
+      if (!core::parseWhole(w[1], x) || !core::parseWhole(w[2], y)) return bad();
     } else if (!centreOf(w[1], x, y)) {
       return false;
     }
@@ -111,7 +108,7 @@ bool ScriptDriver::runLine(std::string_view line) {
   }
   if (cmd == "key" && w.size() == 3) {
     int code = 0;
-    if (!number(w[1], code) || code < 0 || code >= input::kKeyCodeCount) return bad();
+    if (!core::parseWhole(w[1], code) || code < 0 || code >= input::kKeyCodeCount) return bad();
     if (w[2] == "down")
       world_.keys().keyDown(code);
     else if (w[2] == "up")
@@ -126,7 +123,7 @@ bool ScriptDriver::runLine(std::string_view line) {
   }
   if (cmd == "tilt" && w.size() == 2) {
     double y = 0;
-    if (!number(w[1], y)) return bad();
+    if (!core::parseWhole(w[1], y)) return bad();
     if (hooks_.setTilt) hooks_.setTilt(y);
     return true;
   }
@@ -156,7 +153,7 @@ bool ScriptDriver::runLine(std::string_view line) {
   }
   if (cmd == "set" && w.size() == 4 && w[1] == "global") {
     double value = 0;
-    if (!number(w[3], value)) return bad();
+    if (!core::parseWhole(w[3], value)) return bad();
     if (!hooks_.setGlobal || !hooks_.setGlobal(w[2], value)) {
       error("no global " + std::string(w[2]));
       return false;

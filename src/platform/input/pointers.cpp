@@ -5,9 +5,15 @@
 
 namespace velmo::input {
 
-void PointerSet::down(int id, double x, double y) { pending_.push_back({id, Change::Down, x, y}); }
-void PointerSet::move(int id, double x, double y) { pending_.push_back({id, Change::Move, x, y}); }
-void PointerSet::up(int id) { pending_.push_back({id, Change::Up, 0, 0}); }
+void PointerSet::down(int id, double x, double y) {
+  pending_.push_back({id, Change::Down, x, y});
+}
+void PointerSet::move(int id, double x, double y) {
+  pending_.push_back({id, Change::Move, x, y});
+}
+void PointerSet::up(int id) {
+  pending_.push_back({id, Change::Up, 0, 0});
+}
 
 Pointer& PointerSet::at(int id) {
   auto it = std::lower_bound(pointers_.begin(), pointers_.end(), id,
@@ -41,7 +47,8 @@ void PointerSet::beginFrame() {
   for (; used < pending_.size(); ++used) {
     const Pending& e = pending_[used];
     bool isTransition = e.change != Change::Move;
-    if (isTransition && std::find(transitioned.begin(), transitioned.end(), e.id) != transitioned.end()) break;
+    if (isTransition && std::find(transitioned.begin(), transitioned.end(), e.id) != transitioned.end())
+      break;
     Pointer& p = at(e.id);
     switch (e.change) {
       case Change::Down:

@@ -7,16 +7,16 @@ namespace velmo::input {
 
 struct Pointer {
   int id = 0;
-  double x = 0, y = 0;            // in the 800 x 480 layer
+  double x = 0, y = 0;  // in the 800 x 480 layer
   double previousX = 0, previousY = 0;
-  bool down = false;              // held during this frame
-  bool pressed = false;           // went down this frame
-  bool released = false;          // came up this frame (x, y is where it came up)
-  bool moved = false;             // position changed since last frame
-  double downX = 0, downY = 0;    // where it went down
-  bool dragging = false;          // moved far enough since going down to count as a drag
-  bool dragStarted = false;       // the drag began this frame
-  bool dragEnded = false;         // the drag ended this frame (the pointer came up)
+  bool down = false;            // held during this frame
+  bool pressed = false;         // went down this frame
+  bool released = false;        // came up this frame (x, y is where it came up)
+  bool moved = false;           // position changed since last frame
+  double downX = 0, downY = 0;  // where it went down
+  bool dragging = false;        // moved far enough since going down to count as a drag
+  bool dragStarted = false;     // the drag began this frame
+  bool dragEnded = false;       // the drag ended this frame (the pointer came up)
 };
 
 // How far (in layer pixels) a held pointer must travel before its movement counts as a drag.

@@ -16,11 +16,7 @@ void DesktopMessageBox::dismiss() {
 
 void DesktopMessageBox::poll(core::AsyncQueue& queue) {
   for (int id : closed_) {
-    core::AsyncEvent event;
-    event.source = "msgbox";
-    event.name = "closed";
-    event.id = id;
-    queue.post(std::move(event));
+    queue.post(messageBoxClosed(id));
   }
   closed_.clear();
 }

@@ -8,6 +8,15 @@
 
 namespace velmo::services {
 
+// The event that tells the app a message box has been closed.
+inline core::AsyncEvent messageBoxClosed(int id) {
+  core::AsyncEvent event;
+  event.source = "msgbox";
+  event.name = "closed";
+  event.id = id;
+  return event;
+}
+
 class MessageBox {
  public:
   virtual ~MessageBox() = default;
