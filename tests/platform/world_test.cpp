@@ -241,6 +241,22 @@ std::vector<RuntimeCase> cases() {
        {"a:"},
        {"F0 a:create", "F1 a:press", "F1 a:held", "F1 a:hover", "F1 a:step", "F2 a:held", "F2 a:hover",
         "F2 a:step", "F3 a:release", "F3 a:hover", "F3 a:step", "F4 a:leave", "F4 a:step", "F5 a:step"}},
+      {"AnObjectHiddenWhileHoveredIsNotLeftWhenShownAgain",
+       [](Harness& h) {
+         h.hooks["a"].hover = [](Probe&) {};
+         h.hooks["a"].leave = [](Probe&) {};
+         h.hooks["b"].step = [](Probe& p) {
+           if (p.world().frameNumber() == 1) p.world().deactivateAll("a");
+           if (p.world().frameNumber() == 3) p.world().activateAll("a");
+         };
+         h.start("one");
+         h.world->pointers().move(0, 10, 10);
+         h.frames(1);
+         h.world->pointers().move(0, 300, 300);
+         h.frames(4);
+       },
+       {"a:hover", "a:leave"},
+       {"F1 a:hover"}},
       {"SlidingOntoAnObjectHoldsItWithoutAPress",
        [](Harness& h) {
          h.hooks["b"].press = [](Probe&) {};
@@ -306,6 +322,9 @@ std::vector<RuntimeCase> cases() {
        {"F4 a:outside"}},
   };
 }
+
+// Test names and failure messages show the case's name rather than its bytes.
+void PrintTo(const RuntimeCase& c, std::ostream* os) { *os << c.name; }
 
 class RuntimeRules : public ::testing::TestWithParam<RuntimeCase> {};
 

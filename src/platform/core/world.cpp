@@ -140,7 +140,7 @@ void World::activate(Instance& i) {
 
 void World::deactivateAll(std::string_view kind) {
   if (const auto* list = kindListIfAny(kinds_.find(kind)))
-    for (Instance* i : *list) i->active_ = false;
+    for (Instance* i : *list) deactivate(*i);
 }
 
 void World::activateAll(std::string_view kind) {
