@@ -133,6 +133,7 @@ Instance* World::changeKind(Instance& instance, std::string_view kind, bool runC
 
 void World::deactivate(Instance& i) {
   i.active_ = false;
+  i.hovered_ = false;  // deaf while hidden: coming back under a resting pointer is not a leave
 }
 void World::activate(Instance& i) {
   i.active_ = true;
