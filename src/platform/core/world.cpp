@@ -391,7 +391,8 @@ void World::runCollisions() {
     Box mine = a.box();
     if (!mine.valid) return;
     for (KindId k : targets) {
-      for (Instance* b : std::vector<Instance*>(kindList(k))) {
+      scratch_.assign(kindList(k).begin(), kindList(k).end());
+      for (Instance* b : scratch_) {
         if (b == &a || !eligible(b) || !mine.overlaps(b->box())) continue;
         a.onCollision(*b);
         if (stopEvents_ || !eligible(&a)) return;
@@ -418,8 +419,8 @@ void World::removeDestroyed() {
 
 void World::draw() {
   drawList_.clear();
-  std::vector<Instance*> order;
-  order.reserve(instances_.size());
+  std::vector<Instance*>& order = scratch_;
+  order.clear();
   for (const auto& i : instances_)
     if (eligible(i.get()) && i->visible) order.push_back(i.get());
   std::stable_sort(order.begin(), order.end(),

@@ -136,6 +136,7 @@ class World {
   std::vector<std::vector<Instance*>> byKind_;        // living instances per kind, creation order
   std::vector<std::unique_ptr<Instance>> retired_;    // freed once no handler can be running on them
   std::vector<std::vector<KindId>> collisionKinds_;   // per kind, resolved once
+  std::vector<Instance*> scratch_;                    // reused each frame: draw order, collision partners
 
   input::PointerSet pointers_;
   input::KeyCodes keys_;

@@ -5,21 +5,7 @@
 #include "platform/core/parse.hpp"
 
 namespace velmo::headless {
-namespace {
-
-std::vector<std::string_view> words(std::string_view line) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-    if (i > start) out.push_back(line.substr(start, i - start));
-  }
-  return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ScriptDriver::ScriptDriver(core::World& world, EventLog& log, ScriptHooks hooks)
     : world_(world), log_(log), hooks_(std::move(hooks)) {}
@@ -57,7 +43,7 @@ bool ScriptDriver::centreOf(std::string_view kind, double& x, double& y) {
 
 bool ScriptDriver::runLine(std::string_view line) {
   if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-  auto w = words(line);
+  auto w = core::splitWords(line);
   if (w.empty()) return true;
   auto bad = [&] {
     error("cannot read: " + std::string(line));

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/core/parse.hpp"
+
 namespace velmo::services {
 
 namespace {
@@ -12,19 +14,6 @@ namespace {
 // Route flags of the kernel's tables.
 constexpr unsigned kRouteUp = 0x0001;
 constexpr unsigned kRouteReject = 0x0200;
-
-std::vector<std::string_view> fieldsOf(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
-    std::size_t end = at;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
-    if (end > at) fields.push_back(line.substr(at, end - at));
-    at = end;
-  }
-  return fields;
-}
 
 bool parseHex(std::string_view text, unsigned& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, 16);
@@ -47,7 +36,7 @@ bool anyLine(std::string_view table, LineTest test) {
   while (at < table.size()) {
     std::size_t end = table.find('\n', at);
     if (end == std::string_view::npos) end = table.size();
-    if (test(fieldsOf(table.substr(at, end - at)))) return true;
+    if (test(core::splitWords(table.substr(at, end - at)))) return true;
     at = end + 1;
   }
   return false;
