@@ -42,9 +42,15 @@ bool loadPictures(gfx::PictureCatalogue& pictures, const std::string& assetDir, 
   return true;
 }
 
-std::string assetDirectory() {
-  const char* fromEnvironment = std::getenv("VELMO_ASSETS");
-  return fromEnvironment && *fromEnvironment ? fromEnvironment : VELMO_ASSET_DIR;
+namespace {
+std::string fromEnvironmentOr(const char* variable, const char* fallback) {
+  const char* value = std::getenv(variable);
+  return value && *value ? value : fallback;
 }
+}  // namespace
+
+std::string assetDirectory() { return fromEnvironmentOr("VELMO_ASSETS", VELMO_ASSET_DIR); }
+
+std::string bakedDirectory() { return fromEnvironmentOr("VELMO_BAKED", VELMO_BAKED_DIR); }
 
 }  // namespace velmo::app

@@ -15,5 +15,7 @@ void layOutScreens(core::ScreenRegistry& screens);
 bool loadPictures(gfx::PictureCatalogue& pictures, const std::string& assetDir, std::string* error);
 // Where the catalogues are: VELMO_ASSETS in the environment, else the source tree's assets/.
 std::string assetDirectory();
+// Where the baked pictures and sounds are: VELMO_BAKED in the environment, else the build's assets/.
+std::string bakedDirectory();
 
 }  // namespace velmo::app
