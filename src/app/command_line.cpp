@@ -3,8 +3,16 @@
 #include "platform/core/parse.hpp"
 
 namespace velmo::app {
+namespace {
+bool validAudioBuffer(int frames) {
+  bool powerOfTwo = frames > 0 && (frames & (frames - 1)) == 0;
+  return powerOfTwo && frames >= kMinAudioBufferFrames && frames <= kMaxAudioBufferFrames;
+}
+}  // namespace
+
 const char* usage() {
   return "usage: velmo [--fullscreen] [--screen NAME] [--data-dir DIR] [--seed N] [--frames N]\n"
+         "             [--audio-buffer FRAMES]\n"
          "       velmo --headless --script FILE [--data-dir DIR] [--screen NAME] [--seed N] [--log FILE]\n";
 }
 
@@ -47,6 +55,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       if (!core::parseWhole(v, o.frames) || o.frames < 0) {
         error = "--frames needs a whole number, not " + v;
+        return std::nullopt;
+      }
+    } else if (a == "--audio-buffer") {
+      if (!value(v)) return std::nullopt;
+      if (!core::parseWhole(v, o.audioBufferFrames) || !validAudioBuffer(o.audioBufferFrames)) {
+        error = "--audio-buffer needs a power of two from " + std::to_string(kMinAudioBufferFrames) + " to " +
+                std::to_string(kMaxAudioBufferFrames) + ", not " + v;
         return std::nullopt;
       }
     } else {

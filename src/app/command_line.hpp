@@ -8,6 +8,12 @@
 
 namespace velmo::app {
 
+// The audio device's buffer in frames at 48 kHz, a power of two within the bounds. Smaller buffers
+// answer a key sooner; larger ones survive a busy machine without gaps.
+inline constexpr int kDefaultAudioBufferFrames = 256;
+inline constexpr int kMinAudioBufferFrames = 64;
+inline constexpr int kMaxAudioBufferFrames = 8192;
+
 struct Options {
   bool headless = false;
   std::string script;   // --script FILE (headless)
@@ -17,6 +23,7 @@ struct Options {
   std::string logFile;  // --log FILE (headless), else standard output
   bool fullscreen = false;
   std::int64_t frames = -1;  // --frames N: stop after N frames
+  int audioBufferFrames = kDefaultAudioBufferFrames;  // --audio-buffer N (desktop)
   bool help = false;
 };
 

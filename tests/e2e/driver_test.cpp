@@ -86,6 +86,7 @@ TEST(Driver, RefusesABadCommandLine) {
            {VELMO_BINARY, "--headless", "--script", dir.path() + "/missing.txt"},
            {VELMO_BINARY, "--bogus"},
            {VELMO_BINARY, "--headless", "--script", "x", "--seed", "many"},
+           {VELMO_BINARY, "--audio-buffer", "100"},
        }) {
     auto result = runProcess(argv, {}, 30);
     EXPECT_EQ(result.exitCode, 2) << argv.back();
