@@ -1,0 +1,142 @@
+#pragma once
+// The audio engine: a fixed pool of voices mixed to 48 kHz interleaved stereo float.
+//
+// Threads: every Sound call, endFrame() and setReporter() belong to the frame thread; mix() belongs to
+// the audio thread (the device callback, or a test calling it directly). The frame thread keeps a
+// mirror of the pool (which voice plays which handle), so play() decides voice stealing at once and
+// isPlaying() answers without asking the audio thread; commands staged during a frame are published
+// together at endFrame(), so the audio thread applies a frame's commands at one block boundary.
+// Voices that play out on their own are reported back through one atomic per voice.
+//
+// A play that cannot sound (unknown or unloaded sample, or a full pool with no voice of the same or a
+// lower priority to steal) still returns a fresh handle; isPlaying() says false for it at once.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/audio/gain_ramp.hpp"
+#include "platform/audio/limiter.hpp"
+#include "platform/audio/mixer_command.hpp"
+#include "platform/audio/mixer_voice.hpp"
+#include "platform/audio/sample_bank.hpp"
+#include "platform/audio/sound.hpp"
+#include "platform/audio/spsc_queue.hpp"
+
+namespace velmo::audio {
+
+struct MixerConfig {
+  std::size_t voices = 256;             // the pool, fixed for the mixer's life
+  double outputRate = 48000;            // the device's rate (setOutputRate changes it later)
+  std::size_t commandCapacity = 16384;  // commands in flight between the threads
+  double cutFadeSeconds = 0.003;        // the fade on stop, steal and stop-all
+  double pauseFadeSeconds = 0.005;      // the fade on pause and resume
+  std::size_t blockFrames = 512;        // mix() works in blocks of at most this many frames
+};
+
+enum class SampleProblem { Unknown, NotLoaded };
+// Told once per name, on the frame thread, the first time a play of it cannot sound for that reason.
+using SampleReporter = std::function<void(std::string_view name, SampleProblem problem)>;
+
+// Called on the audio thread from inside mix() when a voice renders its first frame; `frame` is the
+// frame's index within that mix() call. Must not allocate, lock or block.
+using OnsetObserver = void (*)(void* context, SoundHandle handle, std::size_t frame) noexcept;
+
+class Mixer final : public Sound {
+ public:
+  static constexpr int kChannels = 2;
+
+  explicit Mixer(const SampleBank& bank, MixerConfig config = {});
+  ~Mixer() override;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // Sound, on the frame thread.
+  SoundHandle play(std::string_view sample, int priority, bool loop) override;
+  void stop(std::string_view sample) override;
+  void stop(SoundHandle handle) override;
+  void stopAll() override;
+  void pauseAll() override;
+  void resumeAll() override;
+  void setRate(SoundHandle handle, double rate) override;
+  void setSampleRate(std::string_view sample, double rate) override;
+  void setGain(GainGroup group, double gain, double rampSeconds) override;
+  bool isPlaying(SoundHandle handle) const override;
+  void endFrame() override;
+
+  void setReporter(SampleReporter reporter) { reporter_ = std::move(reporter); }
+
+  // The audio thread: writes `frames` interleaved stereo frames (overwrites, does not add).
+  // Never allocates, locks or logs.
+  void mix(float* interleaved, std::size_t frames) noexcept;
+
+  // Any thread, any time: the rate the device really runs at; playing voices keep their pitch.
+  void setOutputRate(double hz);
+  double outputRate() const { return outputRate_.load(std::memory_order_relaxed); }
+  // Set before the device starts (or while it is stopped); null to remove.
+  void setOnsetObserver(OnsetObserver observer, void* context);
+
+  // Frame thread diagnostics.
+  std::size_t voiceCount() const { return mirror_.size(); }
+  std::size_t playingCount() const;
+  std::uint64_t droppedCommands() const { return dropped_; }
+
+ private:
+  // What the frame thread believes a voice holds.
+  struct Slot {
+    SoundHandle handle = kNoSound;
+    SampleId sample = 0;
+    int priority = 0;
+    std::uint64_t age = 0;  // the play's sequence number: smaller is older
+  };
+
+  bool live(std::size_t slot) const;
+  std::size_t findSlot(SoundHandle handle) const;
+  std::optional<std::size_t> chooseSlot(int priority) const;
+  void send(const MixerCommand& command);
+  void report(std::string_view name, SampleProblem problem);
+
+  // Audio thread.
+  void apply(const MixerCommand& command) noexcept;
+  void cut(MixerVoice& voice) noexcept;
+  void mixBlock(float* out, std::size_t frames, std::size_t firstFrame) noexcept;
+
+  const SampleBank& bank_;
+  MixerConfig config_;
+
+  // Frame thread.
+  std::vector<Slot> mirror_;
+  std::vector<double> sampleRates_;  // by sample id; 1 until set
+  std::vector<bool> reportedNotLoaded_;
+  std::unordered_set<std::string> reportedUnknown_;
+  SampleReporter reporter_;
+  SoundHandle nextHandle_ = 1;
+  std::uint64_t nextAge_ = 1;
+  std::uint64_t dropped_ = 0;
+
+  // Between the threads.
+  SpscQueue<MixerCommand> commands_;
+  std::unique_ptr<std::atomic<SoundHandle>[]> ended_;  // per voice: the last handle that played out
+  std::atomic<double> outputRate_;
+  std::atomic<OnsetObserver> onset_{nullptr};
+  std::atomic<void*> onsetContext_{nullptr};
+
+  // Audio thread.
+  std::vector<MixerVoice> voices_;  // indexed like mirror_
+  std::vector<MixerVoice> fading_;  // cut voices finishing their fade; their slots are free again
+  std::vector<float> buses_;        // one stereo block per gain group
+  GainRamp groupGain_[2];
+  GainRamp pauseGain_;
+  bool paused_ = false;
+  double appliedRate_;
+  Limiter limiter_;
+};
+
+}  // namespace velmo::audio

@@ -1,0 +1,82 @@
+#pragma once
+// Every sample the app may play: declared by name (with its gain group) up front, its PCM installed
+// later, possibly from a loader thread. The audio thread only ever sees a finished sample: the PCM is
+// converted first and then published with one atomic pointer store.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/sound.hpp"
+
+namespace velmo::audio {
+
+using SampleId = std::uint32_t;
+
+// A sample's PCM as the mixer reads it: float, interleaved, 1 or 2 channels, at its own rate. Immutable
+// once published; the bank keeps it alive until the bank itself goes.
+struct SampleData {
+  std::vector<float> pcm;  // frames * channels
+  std::size_t frames = 0;
+  int channels = 1;
+  double sampleRate = 48000;
+
+  float at(std::size_t frame, int channel) const { return pcm[frame * channels + channel]; }
+};
+
+class SampleBank {
+ public:
+  // capacity: the most names the bank can hold (fixed, so that installs on another thread never race
+  // with a declaration moving storage).
+  explicit SampleBank(std::size_t capacity = 4096);
+  ~SampleBank();
+  SampleBank(const SampleBank&) = delete;
+  SampleBank& operator=(const SampleBank&) = delete;
+
+  // Declares a name (frame or setup thread). A name declared twice keeps its first id and group.
+  // Nothing when the bank is full.
+  std::optional<SampleId> declare(std::string_view name, GainGroup group);
+
+  std::optional<SampleId> find(std::string_view name) const;
+  std::size_t size() const { return count_.load(std::memory_order_acquire); }
+  std::size_t capacity() const { return capacity_; }
+  const std::string& name(SampleId id) const;
+  GainGroup group(SampleId id) const;
+
+  // Installs PCM for a declared sample, from any thread. `interleaved` holds frames * channels values.
+  // False (and nothing changes) for an unknown id, channels other than 1 or 2, a rate that is not
+  // positive, or a length that is not a whole number of frames. A second install replaces the first;
+  // voices already playing the first keep reading it.
+  bool install(SampleId id, std::span<const float> interleaved, int channels, double sampleRate);
+  bool install(SampleId id, std::span<const std::int16_t> interleaved, int channels, double sampleRate);
+
+  // The published PCM, or null while not loaded. Safe on any thread, the audio thread included.
+  const SampleData* data(SampleId id) const;
+  bool isLoaded(SampleId id) const { return data(id) != nullptr; }
+  std::size_t loadedCount() const { return loaded_.load(std::memory_order_acquire); }
+
+ private:
+  struct Entry {
+    std::string name;
+    GainGroup group = GainGroup::Notes;
+    std::atomic<const SampleData*> data{nullptr};
+  };
+
+  bool publish(SampleId id, std::unique_ptr<SampleData> sample);
+
+  std::size_t capacity_;
+  std::unique_ptr<Entry[]> entries_;
+  std::atomic<std::size_t> count_{0};
+  std::atomic<std::size_t> loaded_{0};
+  std::mutex installMutex_;                         // installers only; never taken by the audio thread
+  std::vector<std::unique_ptr<SampleData>> owned_;  // every PCM ever published, freed with the bank
+};
+
+}  // namespace velmo::audio
