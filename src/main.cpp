@@ -2,20 +2,27 @@
 // runs the frame loop.
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/command_line.hpp"
 #include "app/context.hpp"
 #include "app/screens.hpp"
 #include "app/setup.hpp"
+#include "platform/audio/mixer.hpp"
+#include "platform/audio/sample_bank.hpp"
+#include "platform/audio/sample_loader.hpp"
 #include "platform/audio/silent_sound.hpp"
+#include "platform/audio/sound_catalogue.hpp"
 #include "platform/core/world.hpp"
 #include "platform/headless/event_log.hpp"
 #include "platform/headless/headless_services.hpp"
 #include "platform/headless/recording_sound.hpp"
 #include "platform/headless/script_driver.hpp"
+#include "platform/sdl/audio_device.hpp"
 #include "platform/sdl/desktop_loop.hpp"
 #include "platform/services/desktop_services.hpp"
 
@@ -90,10 +97,58 @@ int runHeadless(const app::Options& options, Parts& parts, services::Settings& s
   return driver.run(script) ? 0 : 3;
 }
 
+// The desktop's sound: every catalogued sample declared in the bank and loaded from the baked files on
+// a thread of its own, the mixer pulled by the audio device. Without a device the app runs silent.
+class DesktopSound {
+ public:
+  bool open(const app::Options& options) {
+    audio::SoundCatalogue catalogue;
+    std::string error;
+    if (!catalogue.loadDirectory(app::assetDirectory() + "/sounds", &error)) {
+      std::fprintf(stderr, "velmo: %s\n", error.c_str());
+      return false;
+    }
+    if (!audio::declareSamples(catalogue, bank_)) {
+      std::fprintf(stderr, "velmo: more than %zu sounds are catalogued\n", bank_.capacity());
+      return false;
+    }
+    mixer_.setReporter([](std::string_view name, audio::SampleProblem problem) {
+      // A catalogued sample that did not load was already reported by the loader.
+      if (problem == audio::SampleProblem::Unknown)
+        std::fprintf(stderr, "velmo: no sound %.*s in the catalogues\n", static_cast<int>(name.size()),
+                     name.data());
+    });
+    device_ = sdl::AudioDevice::open(mixer_, {options.audioBufferFrames, nullptr}, error);
+    if (!device_) {
+      std::fprintf(stderr, "velmo: no audio device (%s): running silent\n", error.c_str());
+      return true;
+    }
+    loader_.emplace(bank_, app::bakedDirectory() + "/sounds",
+                    [](std::string_view name, const std::string& why) {
+                      std::fprintf(stderr, "velmo: sound %.*s: %s\n", static_cast<int>(name.size()),
+                                   name.data(), why.c_str());
+                    });
+    loader_->start();
+    return true;
+  }
+
+  audio::Sound& sound() { return device_ ? static_cast<audio::Sound&>(mixer_) : silent_; }
+  // Null while silent: nothing to wait for.
+  const audio::SampleLoader* loader() const { return loader_ ? &*loader_ : nullptr; }
+
+ private:
+  audio::SampleBank bank_;
+  audio::Mixer mixer_{bank_};
+  audio::SilentSound silent_;
+  std::unique_ptr<sdl::AudioDevice> device_;  // closed before the mixer goes
+  std::optional<audio::SampleLoader> loader_;
+};
+
 int runDesktop(const app::Options& options, Parts& parts, services::Settings& settings) {
-  audio::SilentSound sound;
+  DesktopSound audio;
+  if (!audio.open(options)) return 1;
   services::DesktopServices device;
-  core::World world({parts.kinds, parts.screens, parts.pictures, sound, device.bundle(&settings)});
+  core::World world({parts.kinds, parts.screens, parts.pictures, audio.sound(), device.bundle(&settings)});
   world.setUserData(&parts.context);
   auto seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -22,7 +22,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string logFile;  // --log FILE (headless), else standard output
   bool fullscreen = false;
-  std::int64_t frames = -1;  // --frames N: stop after N frames
+  std::int64_t frames = -1;                           // --frames N: stop after N frames
   int audioBufferFrames = kDefaultAudioBufferFrames;  // --audio-buffer N (desktop)
   bool help = false;
 };

@@ -11,15 +11,18 @@ TEST(CommandLine, AudioBufferIsAPowerOfTwoWithinTheDevicesRange) {
     bool accepted;
   };
   const Case cases[] = {
-      {"64", true},   {"256", true},  {"8192", true}, {"32", false},  {"16384", false},
-      {"96", false},  {"0", false},   {"-256", false}, {"256x", false}, {"", false},
+      {"64", true},  {"256", true}, {"8192", true},  {"32", false},   {"16384", false},
+      {"96", false}, {"0", false},  {"-256", false}, {"256x", false}, {"", false},
   };
   for (const Case& c : cases) {
     std::string error;
     auto options = parseOptions({"--audio-buffer", c.value}, error);
     EXPECT_EQ(options.has_value(), c.accepted) << c.value;
-    if (options) EXPECT_EQ(options->audioBufferFrames, std::stoi(c.value));
-    if (!c.accepted) EXPECT_NE(error.find("--audio-buffer needs a power of two"), std::string::npos) << error;
+    if (options) {
+      EXPECT_EQ(options->audioBufferFrames, std::stoi(c.value));
+    } else {
+      EXPECT_NE(error.find("--audio-buffer needs a power of two"), std::string::npos) << error;
+    }
   }
 }
 

@@ -1,0 +1,121 @@
+#include "platform/audio/sample_loader.hpp"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "platform/audio/mixer.hpp"
+#include "scratch_dir.hpp"
+
+namespace velmo::audio {
+namespace {
+
+void writeWav(const std::filesystem::path& path, int channels, int rate, const std::vector<short>& pcm) {
+  SF_INFO info{};
+  info.channels = channels;
+  info.samplerate = rate;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+  sf_writef_short(file, pcm.data(), static_cast<sf_count_t>(pcm.size()) / channels);
+  sf_close(file);
+}
+
+std::vector<short> ramp(std::size_t count) {
+  std::vector<short> pcm(count);
+  for (std::size_t i = 0; i < count; ++i)
+    pcm[i] = static_cast<short>(static_cast<int>(i * 97 % 30000) - 15000);
+  return pcm;
+}
+
+// A bank declared from a catalogue, filled from a directory by the loader, with what it reported.
+struct LoadedBank {
+  explicit LoadedBank(const std::filesystem::path& dir) {
+    SoundCatalogue catalogue;
+    EXPECT_TRUE(
+        catalogue.loadText("tone\tnote\tnotes\nwide\tloop\trhythm\nbroken\thit\trhythm\n"
+                           "gone\toneshot\tnotes\n"));
+    EXPECT_TRUE(declareSamples(catalogue, bank));
+    SampleLoader loader(bank, dir.string(), [this](std::string_view name, const std::string& why) {
+      std::lock_guard lock(mutex);
+      reports.emplace(std::string(name), why);
+      ++reportCount;
+    });
+    loader.start();
+    loader.wait();
+    EXPECT_TRUE(loader.done());
+    EXPECT_EQ(loader.tried(), 4u);
+    EXPECT_EQ(loader.total(), 4u);
+    EXPECT_EQ(loader.failed(), 2u);
+  }
+  SampleBank bank;
+  std::mutex mutex;
+  std::map<std::string, std::string> reports;
+  int reportCount = 0;
+};
+
+class SampleLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeWav(dir.path() / "tone.wav", 1, 48000, tone);
+    writeWav(dir.path() / "wide.wav", 2, 44100, ramp(2 * 300));
+    std::ofstream(dir.path() / "broken.wav") << "RIFF but not really";
+  }
+  testing::ScratchDir dir;
+  std::vector<short> tone = ramp(4800);
+};
+
+TEST_F(SampleLoaderTest, LoadsEachFileWholeAtItsOwnRateAndChannels) {
+  LoadedBank loaded(dir.path());
+  const SampleData* data = loaded.bank.data(*loaded.bank.find("tone"));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->channels, 1);
+  EXPECT_EQ(data->sampleRate, 48000);
+  ASSERT_EQ(data->frames, tone.size());
+  for (std::size_t i = 0; i < tone.size(); ++i) ASSERT_FLOAT_EQ(data->at(i, 0), tone[i] / 32768.0f) << i;
+
+  const SampleData* wide = loaded.bank.data(*loaded.bank.find("wide"));
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(wide->channels, 2);
+  EXPECT_EQ(wide->sampleRate, 44100);
+  EXPECT_EQ(wide->frames, 300u);
+  EXPECT_EQ(loaded.bank.group(*loaded.bank.find("wide")), GainGroup::Rhythm);
+}
+
+TEST_F(SampleLoaderTest, EveryFileThatCannotBeLoadedIsReportedOnceByName) {
+  LoadedBank loaded(dir.path());
+  EXPECT_EQ(loaded.reportCount, 2);
+  ASSERT_EQ(loaded.reports.size(), 2u);
+  EXPECT_EQ(loaded.reports["gone"], "no file " + (dir.path() / "gone.wav").string());
+  EXPECT_NE(loaded.reports["broken"].find("cannot read " + (dir.path() / "broken.wav").string()),
+            std::string::npos);
+  EXPECT_FALSE(loaded.bank.isLoaded(*loaded.bank.find("gone")));
+  EXPECT_FALSE(loaded.bank.isLoaded(*loaded.bank.find("broken")));
+}
+
+TEST_F(SampleLoaderTest, AMissingFilePlaysNothingWhileALoadedOnePlays) {
+  LoadedBank loaded(dir.path());
+  Mixer mixer(loaded.bank);
+  std::vector<float> out(2 * 512);
+  auto loudest = [&] {
+    mixer.mix(out.data(), 512);
+    return *std::max_element(out.begin(), out.end(),
+                             [](float a, float b) { return std::abs(a) < std::abs(b); });
+  };
+
+  SoundHandle gone = mixer.play("gone", 1, false);
+  mixer.endFrame();
+  EXPECT_FALSE(mixer.isPlaying(gone));
+  EXPECT_EQ(loudest(), 0.0f);
+
+  mixer.play("tone", 1, false);
+  mixer.endFrame();
+  EXPECT_NE(loudest(), 0.0f);
+}
+
+}  // namespace
+}  // namespace velmo::audio
