@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -97,8 +98,16 @@ class Mixer final : public Sound {
     std::uint64_t age = 0;  // the play's sequence number: smaller is older
   };
 
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using NameMap = std::unordered_map<std::string, SampleId, NameHash, std::equal_to<>>;
+  using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
+  std::optional<SampleId> lookup(std::string_view name);
   bool live(std::size_t slot) const;
-  std::size_t findSlot(SoundHandle handle) const;
+  std::size_t findSlot(SoundHandle handle) const;  // mirror_.size() when not found
   std::optional<std::size_t> chooseSlot(int priority) const;
   void send(const MixerCommand& command);
   void report(std::string_view name, SampleProblem problem);
@@ -115,7 +124,8 @@ class Mixer final : public Sound {
   std::vector<Slot> mirror_;
   std::vector<double> sampleRates_;  // by sample id; 1 until set
   std::vector<bool> reportedNotLoaded_;
-  std::unordered_set<std::string> reportedUnknown_;
+  NameMap ids_;  // names already found in the bank
+  NameSet reportedUnknown_;
   SampleReporter reporter_;
   SoundHandle nextHandle_ = 1;
   std::uint64_t nextAge_ = 1;
@@ -131,6 +141,7 @@ class Mixer final : public Sound {
   // Audio thread.
   std::vector<MixerVoice> voices_;  // indexed like mirror_
   std::vector<MixerVoice> fading_;  // cut voices finishing their fade; their slots are free again
+  std::size_t fadingCount_ = 0;     // fading_[0, fadingCount_) are in use
   std::vector<float> buses_;        // one stereo block per gain group
   GainRamp groupGain_[2];
   GainRamp pauseGain_;
