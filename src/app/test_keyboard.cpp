@@ -73,6 +73,17 @@ class TestKeyboard : public Object {
       if (kKeyboard[i].code && keys().pressed(kKeyboard[i].code))
         canvas.sprite(pressed_[i], 0, kKeyboard[i].x, kKeyboard[i].y);
   }
+  // A caption in Turkish, to see the fonts at work.
+  void onDrawOverlay(gfx::Canvas& canvas) override {
+    canvas.setFont("caption_font");
+    canvas.setAlign(gfx::HAlign::Center, gfx::VAlign::Top);
+    canvas.setColour(0xFFCC66);
+    canvas.text(400, 16, "Deneme klavyesi: ÇĞİÖŞÜ çğıöşü");
+    canvas.setFont("enince_font");
+    canvas.setColour(gfx::kWhite);
+    canvas.setAlpha(0.7);
+    canvas.text(400, 44, "tuş takımı 0..7, oklar: beyaz tuşlar");
+  }
 
  private:
   std::array<gfx::PictureId, kRows> pictures_{};
