@@ -155,7 +155,12 @@ int runScriptInWindow(const app::Options& options, Parts& parts, core::World& wo
     return window->screenshot(path, why);
   };
   headless::ScriptDriver driver(world, log, hooks);
-  return driver.run(script) ? 0 : 3;
+  bool ok = driver.run(script);
+  if (!options.screenshot.empty() && !window->screenshot(options.screenshot, error)) {
+    std::cerr << "velmo: cannot save the screenshot " << options.screenshot << ": " << error << '\n';
+    ok = false;
+  }
+  return ok ? 0 : 3;
 }
 
 int runDesktop(const app::Options& options, Parts& parts, services::Settings& settings) {
