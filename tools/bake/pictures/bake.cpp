@@ -1,8 +1,13 @@
 #include "pictures/bake.hpp"
 
+#include <png.h>
+
 #include <chrono>
+#include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "pictures/params.hpp"
 #include "pictures/styles.hpp"
@@ -17,6 +22,33 @@ std::string styleNames() {
     out += style.name;
   }
   return out;
+}
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+// Straight RGBA rows to PNG bytes. libpng reports errors by longjmp, so nothing here outlives one.
+bool encodePng(const std::vector<unsigned char>& rgba, int width, int height,
+               std::vector<unsigned char>& out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &out, appendBytes, nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 }  // namespace
@@ -73,12 +105,40 @@ cairo_surface_t* drawRow(const PictureRow& row, const PaletteBook& palettes, std
 }
 
 bool writePng(cairo_surface_t* surface, const std::string& path, std::string* error) {
-  // cairo's PNG writer stores straight alpha and no time stamp, so equal pixels give equal files.
+  // Written with libpng rather than cairo: cairo drops the alpha channel of an opaque picture, and
+  // the contract is RGBA throughout. Straight alpha, no time stamp, so equal pixels give equal files.
+  int width = cairo_image_surface_get_width(surface);
+  int height = cairo_image_surface_get_height(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    unsigned char* out = rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+    for (int x = 0; x < width; ++x, out += 4) {
+      std::uint32_t v = in[x];
+      std::uint32_t a = v >> 24;
+      auto straight = [a](std::uint32_t c) {
+        return static_cast<unsigned char>(a == 0 ? 0 : (c * 255 + a / 2) / a);
+      };
+      out[0] = straight(v >> 16 & 255);
+      out[1] = straight(v >> 8 & 255);
+      out[2] = straight(v & 255);
+      out[3] = static_cast<unsigned char>(a);
+    }
+  }
+
+  std::vector<unsigned char> bytes;
+  bool ok = encodePng(rgba, width, height, bytes);
   std::string temporary = path + ".part";
-  cairo_status_t status = cairo_surface_write_to_png(surface, temporary.c_str());
+  if (ok) {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ok = static_cast<bool>(out.flush());
+  }
   std::error_code ec;
-  if (status == CAIRO_STATUS_SUCCESS) std::filesystem::rename(temporary, path, ec);
-  if (status != CAIRO_STATUS_SUCCESS || ec) {
+  if (ok) std::filesystem::rename(temporary, path, ec);
+  if (!ok || ec) {
     std::filesystem::remove(temporary, ec);
     if (error) *error = "cannot write " + path;
     return false;
