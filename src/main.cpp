@@ -24,6 +24,7 @@
 #include "platform/headless/script_driver.hpp"
 #include "platform/sdl/audio_device.hpp"
 #include "platform/sdl/desktop_loop.hpp"
+#include "platform/sdl/offscreen_layer.hpp"
 #include "platform/services/desktop_services.hpp"
 
 using namespace velmo;
@@ -34,8 +35,38 @@ struct Parts {
   core::KindRegistry kinds;
   core::ScreenRegistry screens;
   gfx::PictureCatalogue pictures;
+  gfx::FontTable fonts;
   app::Context context;
 };
+
+std::string pictureDirectory() {
+  return app::bakedDirectory() + "/pictures";
+}
+
+// A missing font table is no reason to stop: every text then takes the built-in default face.
+void loadFonts(gfx::FontTable& fonts) {
+  std::string error;
+  if (!fonts.loadFile(app::assetDirectory() + "/fonts.tsv", &error))
+    std::cerr << "velmo: fonts.tsv: " << error << "; texts are drawn in the default font\n";
+}
+
+// The driver's log: the --log file, else standard output. Null (after a message) when it cannot be written.
+std::ostream* openLog(const app::Options& options, std::ofstream& file) {
+  if (options.logFile.empty()) return &std::cout;
+  file.open(options.logFile, std::ios::trunc);
+  if (file) return &file;
+  std::cerr << "velmo: cannot write the log " << options.logFile << '\n';
+  return nullptr;
+}
+
+void addGlobalHooks(headless::ScriptHooks& hooks, Parts& parts) {
+  hooks.getGlobal = [&parts](std::string_view name, double& value) {
+    return app::getGlobal(parts.context.globals, name, value);
+  };
+  hooks.setGlobal = [&parts](std::string_view name, double value) {
+    return app::setGlobal(parts.context.globals, name, value);
+  };
+}
 
 bool assemble(Parts& parts) {
   app::registerKinds(parts.kinds);
@@ -55,14 +86,9 @@ int runHeadless(const app::Options& options, Parts& parts, services::Settings& s
     return 2;
   }
   std::ofstream logFile;
-  if (!options.logFile.empty()) {
-    logFile.open(options.logFile, std::ios::trunc);
-    if (!logFile) {
-      std::cerr << "velmo: cannot write the log " << options.logFile << '\n';
-      return 2;
-    }
-  }
-  headless::EventLog log(options.logFile.empty() ? &std::cout : &logFile);
+  std::ostream* logStream = openLog(options, logFile);
+  if (!logStream) return 2;
+  headless::EventLog log(logStream);
   headless::RecordingSound sound(log);
   headless::HeadlessServices device(log);
   settings.setWriteObserver(
@@ -79,11 +105,13 @@ int runHeadless(const app::Options& options, Parts& parts, services::Settings& s
   world.onError = [&log](const std::string& message) { log.write("error " + message); };
 
   headless::ScriptHooks hooks;
-  hooks.getGlobal = [&parts](std::string_view name, double& value) {
-    return app::getGlobal(parts.context.globals, name, value);
-  };
-  hooks.setGlobal = [&parts](std::string_view name, double value) {
-    return app::setGlobal(parts.context.globals, name, value);
+  addGlobalHooks(hooks, parts);
+  // Pictures are read from disk only when a script asks for a screenshot.
+  std::unique_ptr<sdl::OffscreenLayer> camera;
+  hooks.screenshot = [&](const std::string& path, std::string& error) {
+    if (!camera)
+      camera = std::make_unique<sdl::OffscreenLayer>(parts.pictures, pictureDirectory(), parts.fonts);
+    return camera->screenshot(world.drawList(), path, error);
   };
   hooks.setOnline = [&device](bool online) { device.network.setOnline(online); };
   hooks.setTilt = [&device](double y) { device.tilt.setTiltY(y); };
@@ -144,6 +172,51 @@ class DesktopSound {
   std::optional<audio::SampleLoader> loader_;
 };
 
+// A script through the real window: its input goes into the window's event queue and its frames run
+// on the window's schedule. The log holds the driver's own lines (the sound is real, not recorded).
+int runScriptInWindow(const app::Options& options, Parts& parts, core::World& world,
+                      const sdl::DesktopHooks& desktopHooks, const sdl::DesktopOptions& desktop) {
+  std::ifstream script(options.script);
+  if (!script) {
+    std::cerr << "velmo: cannot read the script " << options.script << '\n';
+    return 2;
+  }
+  std::ofstream logFile;
+  std::ostream* logStream = openLog(options, logFile);
+  if (!logStream) return 2;
+  headless::EventLog log(logStream);
+  world.onFrameStart = [&log](std::int64_t frame) { log.setFrame(frame); };
+  world.onScreenEnter = [&log](std::string_view name) { log.write("screen " + std::string(name)); };
+  world.onError = [&log](const std::string& message) { log.write("error " + message); };
+
+  std::string error;
+  auto window = sdl::DesktopWindow::open(world, desktopHooks, desktop, error);
+  if (!window) {
+    std::cerr << "velmo: cannot open a window: " << error << '\n';
+    return 1;
+  }
+  world.start(options.screen.empty() ? app::kFirstScreen : options.screen);
+  headless::ScriptHooks hooks;
+  addGlobalHooks(hooks, parts);
+  hooks.runFrame = [&window] { return window->runFrame(); };
+  hooks.pointer = [&window](int id, headless::PointerChange change, double x, double y) {
+    using C = headless::PointerChange;
+    using A = sdl::PointerAction;
+    window->sendPointer(id, change == C::Down ? A::Down : change == C::Move ? A::Move : A::Up, x, y);
+  };
+  hooks.key = [&window](int code, bool down) { window->sendKey(code, down); };
+  hooks.screenshot = [&window](const std::string& path, std::string& why) {
+    return window->screenshot(path, why);
+  };
+  headless::ScriptDriver driver(world, log, hooks);
+  bool ok = driver.run(script);
+  if (!options.screenshot.empty() && !window->screenshot(options.screenshot, error)) {
+    std::cerr << "velmo: cannot save the screenshot " << options.screenshot << ": " << error << '\n';
+    ok = false;
+  }
+  return ok ? 0 : 3;
+}
+
 int runDesktop(const app::Options& options, Parts& parts, services::Settings& settings) {
   DesktopSound audio;
   if (!audio.open(options)) return 1;
@@ -153,13 +226,19 @@ int runDesktop(const app::Options& options, Parts& parts, services::Settings& se
   auto seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   world.random().seed(seed);
-  world.start(options.screen.empty() ? app::kFirstScreen : options.screen);
 
   sdl::DesktopHooks hooks{&device.messageBox, &device.ads, &device.power};
   sdl::DesktopOptions desktop;
   desktop.fullscreen = options.fullscreen;
   desktop.maxFrames = options.frames;
-  return sdl::runDesktop(world, hooks, desktop);
+  desktop.pictureDirectory = pictureDirectory();
+  desktop.fonts = parts.fonts;
+  desktop.screenshotPath = options.screenshot;
+  if (options.script.empty()) {
+    world.start(options.screen.empty() ? app::kFirstScreen : options.screen);
+    return sdl::runDesktop(world, hooks, desktop);
+  }
+  return runScriptInWindow(options, parts, world, hooks, desktop);
 }
 
 }  // namespace
@@ -177,6 +256,7 @@ int main(int argc, char** argv) {
   }
   Parts parts;
   if (!assemble(parts)) return 1;
+  loadFonts(parts.fonts);
   services::Settings settings(options->dataDir.empty() ? services::Settings::defaultDirectory()
                                                        : options->dataDir);
   return options->headless ? runHeadless(*options, parts, settings) : runDesktop(*options, parts, settings);

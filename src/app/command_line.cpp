@@ -12,7 +12,7 @@ bool validAudioBuffer(int frames) {
 
 const char* usage() {
   return "usage: velmo [--fullscreen] [--screen NAME] [--data-dir DIR] [--seed N] [--frames N]\n"
-         "             [--audio-buffer FRAMES]\n"
+         "             [--audio-buffer FRAMES] [--screenshot PATH] [--script FILE [--log FILE]]\n"
          "       velmo --headless --script FILE [--data-dir DIR] [--screen NAME] [--seed N] [--log FILE]\n";
 }
 
@@ -43,6 +43,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.screen)) return std::nullopt;
     } else if (a == "--log") {
       if (!value(o.logFile)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--seed") {
       std::uint64_t seed = 0;
       if (!value(v)) return std::nullopt;
@@ -73,8 +75,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     error = "--headless needs --script FILE";
     return std::nullopt;
   }
-  if (!o.headless && (!o.script.empty() || !o.logFile.empty())) {
-    error = "--script and --log belong to --headless";
+  if (o.script.empty() && !o.logFile.empty()) {
+    error = "--log belongs to --script";
+    return std::nullopt;
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    error = "--screenshot belongs to the window (headless scripts have a screenshot line)";
     return std::nullopt;
   }
   return o;

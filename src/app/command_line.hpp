@@ -16,11 +16,12 @@ inline constexpr int kMaxAudioBufferFrames = 8192;
 
 struct Options {
   bool headless = false;
-  std::string script;   // --script FILE (headless)
+  std::string script;   // --script FILE (headless, or driving the window)
   std::string dataDir;  // --data-dir DIR, else the user's data directory
   std::string screen;   // --screen NAME, else the first screen
   std::optional<std::uint64_t> seed;
-  std::string logFile;  // --log FILE (headless), else standard output
+  std::string logFile;     // --log FILE (with --script), else standard output
+  std::string screenshot;  // --screenshot PATH (window): the last frame's layer as a PNG
   bool fullscreen = false;
   std::int64_t frames = -1;                           // --frames N: stop after N frames
   int audioBufferFrames = kDefaultAudioBufferFrames;  // --audio-buffer N (desktop)

@@ -1,6 +1,7 @@
 #include "app/test_screen.hpp"
 
 #include "app/context.hpp"
+#include "app/test_keyboard.hpp"
 #include "platform/audio/sound.hpp"
 
 namespace velmo::app {
@@ -48,12 +49,14 @@ void registerTestScreenKinds(core::KindRegistry& kinds) {
   kinds.add<TestPad>("test_pad").picture("test_pad");
   kinds.add<TestSpawner>("test_spawner");
   kinds.add<TestBall>("test_ball").picture("test_ball").depth(-10);
+  registerTestKeyboard(kinds);
 }
 
 void layOutTestScreen(core::ScreenRegistry& screens) {
   screens.place(kTestScreen, "test_spawner", 0, 0);
   screens.place(kTestScreen, "test_pad", 100, 100);
   screens.place(kTestScreen, "test_pad", 300, 100);
+  screens.place(kTestScreen, kTestKeyboard, 0, 0);
 }
 
 }  // namespace velmo::app

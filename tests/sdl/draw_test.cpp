@@ -1,16 +1,23 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "picture_fixture.hpp"
 #include "platform/sdl/draw_list_replay.hpp"
 #include "platform/sdl/layer_painter.hpp"
 
 namespace velmo::sdl {
 namespace {
 
-constexpr Rgba kCharcoal{0x1b, 0x1c, 0x20, 255};
+using testing::Colour;
+
+constexpr Rgba kCharcoal = kLayerBackground;
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
 
 // A software renderer on a 960 x 480 surface: scale 1, with 80-pixel bars left and right, so a
-// layer pixel (x, y) is surface pixel (x + 80, y). No display needed.
+// layer pixel (x, y) is surface pixel (x + 80, y). No display needed. The pictures are real PNGs.
 class DrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -20,8 +27,22 @@ class DrawTest : public ::testing::Test {
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     box = pictures.add({"box", 100, 50, 50, 25, 1});
     bar = pictures.add({"bar", 100, 20, 0, 0, 1});
+    strip = pictures.add({"strip", 20, 20, 0, 0, 3});
+    missing = pictures.add({"missing", 20, 20, 0, 0, 1});
+    ASSERT_TRUE(dir.solid("box", 200, 100, {255, 255, 255}));
+    // Red on its left half, green on its right: shows which way it faces.
+    ASSERT_TRUE(dir.write("bar", 200, 40, [](int x, int) {
+      return x < 100 ? Colour{255, 0, 0} : Colour{0, 255, 0};
+    }));
+    // Three 40 x 40 cells: red, green, blue.
+    ASSERT_TRUE(dir.write("strip", 120, 40, [](int x, int) {
+      return x < 40 ? Colour{255, 0, 0} : x < 80 ? Colour{0, 255, 0} : Colour{0, 0, 255};
+    }));
+    resources = std::make_unique<DrawResources>(renderer, pictures, dir.path(), fonts,
+                                                [this](const std::string& m) { reports.push_back(m); });
   }
   void TearDown() override {
+    resources.reset();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
@@ -29,7 +50,7 @@ class DrawTest : public ::testing::Test {
   void paint() {
     LayerPainter painter(renderer, letterbox(960, 480));
     painter.begin(kCharcoal);
-    replayDrawList(painter, list, pictures);
+    replayDrawList(painter, list, *resources);
     painter.end();
     SDL_RenderPresent(renderer);
   }
@@ -41,13 +62,13 @@ class DrawTest : public ::testing::Test {
     return {p[0], p[1], p[2], p[3]};
   }
 
-  static void expectColour(Rgba actual, Rgba expected, const char* where) {
-    EXPECT_NEAR(actual.r, expected.r, 2) << where;
-    EXPECT_NEAR(actual.g, expected.g, 2) << where;
-    EXPECT_NEAR(actual.b, expected.b, 2) << where;
+  static void expectColour(Rgba actual, Rgba expected, const std::string& where) {
+    EXPECT_NEAR(actual.r, expected.r, 3) << where;
+    EXPECT_NEAR(actual.g, expected.g, 3) << where;
+    EXPECT_NEAR(actual.b, expected.b, 3) << where;
   }
 
-  gfx::SpriteCommand sprite(gfx::PictureId picture, double x, double y) {
+  static gfx::SpriteCommand sprite(gfx::PictureId picture, double x, double y) {
     gfx::SpriteCommand s;
     s.picture = picture;
     s.x = x;
@@ -55,10 +76,15 @@ class DrawTest : public ::testing::Test {
     return s;
   }
 
+  testing::PictureDir dir;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   gfx::PictureCatalogue pictures;
-  gfx::PictureId box = gfx::kNoPicture, bar = gfx::kNoPicture;
+  gfx::FontTable fonts;
+  std::vector<std::string> reports;
+  std::unique_ptr<DrawResources> resources;
+  gfx::PictureId box = gfx::kNoPicture, bar = gfx::kNoPicture, strip = gfx::kNoPicture,
+                 missing = gfx::kNoPicture;
   gfx::DrawList list;
 };
 
@@ -70,33 +96,68 @@ TEST_F(DrawTest, EmptyListShowsCharcoalLayerBetweenBlackBars) {
   expectColour(at(799, 479), kCharcoal, "layer corner");
 }
 
-TEST_F(DrawTest, SpriteIsABoxAroundItsOriginTintedByBlend) {
-  auto s = sprite(box, 400, 240);
-  s.blend = 0x0000FF;  // red, in BGR
-  list.push(gfx::Layer::World, s);
+TEST_F(DrawTest, PictureCoversItsSizeAroundItsOriginTintedByBlendAndAlpha) {
+  auto red = sprite(box, 400, 140);
+  red.blend = 0x0000FF;  // red, in BGR
+  list.push(gfx::Layer::World, red);
+  auto faint = sprite(box, 400, 340);
+  faint.alpha = 0.5;
+  list.push(gfx::Layer::World, faint);
   paint();
-  expectColour(at(400, 240), {128, 0, 0, 255}, "centre");
-  expectColour(at(360, 225), {128, 0, 0, 255}, "near the top-left corner");
-  expectColour(at(460, 240), kCharcoal, "right of the box");
-  expectColour(at(400, 270), kCharcoal, "below the box");
+  expectColour(at(400, 140), kRed, "centre");
+  expectColour(at(351, 116), kRed, "just inside the top-left corner");
+  expectColour(at(448, 163), kRed, "just inside the bottom-right corner");
+  expectColour(at(452, 140), kCharcoal, "right of the picture");
+  expectColour(at(400, 167), kCharcoal, "below the picture");
+  Rgba half{static_cast<Uint8>((255 + kCharcoal.r) / 2), static_cast<Uint8>((255 + kCharcoal.g) / 2),
+            static_cast<Uint8>((255 + kCharcoal.b) / 2), 255};
+  expectColour(at(400, 340), half, "half alpha over the layer");
 }
 
-TEST_F(DrawTest, NegativeScaleFlipsAndAngleTurnsCounterclockwise) {
-  auto flipped = sprite(bar, 200, 100);
-  flipped.xscale = -1;  // spans x 100..200
-  list.push(gfx::Layer::World, flipped);
+TEST_F(DrawTest, NegativeScaleMirrorsAboutTheOriginAndAngleTurnsCounterclockwise) {
+  auto mirrored = sprite(bar, 200, 100);
+  mirrored.xscale = -1;  // spans x 100..200, its red half now on the right
+  list.push(gfx::Layer::World, mirrored);
   auto turned = sprite(bar, 400, 300);
-  turned.angle = 90;  // the bar now points up: x 400..420, y 200..300
+  turned.angle = 90;  // points up from its origin: x 400..420, y 200..300, red at the bottom
   list.push(gfx::Layer::World, turned);
+  auto doubled = sprite(bar, 500, 100);
+  doubled.xscale = 2;
+  doubled.yscale = 0.5;  // x 500..700, y 100..110
+  list.push(gfx::Layer::World, doubled);
   paint();
-  Rgba grey{128, 128, 128, 255};
-  expectColour(at(150, 110), grey, "flipped box");
-  expectColour(at(250, 110), kCharcoal, "where the unflipped box would be");
-  expectColour(at(410, 250), grey, "turned box");
-  expectColour(at(450, 310), kCharcoal, "where the unturned box would be");
+  expectColour(at(175, 110), kRed, "mirrored, red half");
+  expectColour(at(125, 110), kGreen, "mirrored, green half");
+  expectColour(at(250, 110), kCharcoal, "where the unmirrored bar would be");
+  expectColour(at(410, 275), kRed, "turned, red half");
+  expectColour(at(410, 225), kGreen, "turned, green half");
+  expectColour(at(450, 310), kCharcoal, "where the unturned bar would be");
+  expectColour(at(590, 105), kRed, "stretched, red half");
+  expectColour(at(610, 105), kGreen, "stretched, green half");
+  expectColour(at(600, 113), kCharcoal, "below the squashed bar");
 }
 
-TEST_F(DrawTest, AlphaIsClampedAndMissingPicturesDrawNothing) {
+TEST_F(DrawTest, FrameIndexPicksItsCellOfTheStripModuloTheFrames) {
+  struct Case {
+    int frame;
+    Rgba colour;
+  };
+  const Case cases[] = {{0, kRed}, {1, kGreen}, {2, kBlue}, {4, kGreen}, {-1, kBlue}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    auto s = sprite(strip, 40.0 + 40.0 * static_cast<double>(i), 40);
+    s.frame = cases[i].frame;
+    list.push(gfx::Layer::World, s);
+  }
+  paint();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    int x = 40 + 40 * static_cast<int>(i);
+    // The cell edges too: a neighbouring cell must not bleed in.
+    for (int dx : {1, 10, 18})
+      expectColour(at(x + dx, 50), cases[i].colour, "frame " + std::to_string(cases[i].frame));
+  }
+}
+
+TEST_F(DrawTest, AlphaIsClampedAndPicturesWithoutAFileDrawNothingReportedOnce) {
   auto hidden = sprite(box, 100, 100);
   hidden.alpha = 0;
   list.push(gfx::Layer::World, hidden);
@@ -105,10 +166,15 @@ TEST_F(DrawTest, AlphaIsClampedAndMissingPicturesDrawNothing) {
   list.push(gfx::Layer::World, overOpaque);
   list.push(gfx::Layer::World, sprite(gfx::kNoPicture, 500, 100));
   list.push(gfx::Layer::World, sprite(999, 500, 100));
+  list.push(gfx::Layer::World, sprite(missing, 600, 100));
+  paint();
   paint();
   expectColour(at(100, 100), kCharcoal, "alpha 0");
-  expectColour(at(300, 100), {128, 128, 128, 255}, "alpha above 1");
+  expectColour(at(300, 100), kWhite, "alpha above 1");
   expectColour(at(500, 100), kCharcoal, "no picture");
+  expectColour(at(610, 110), kCharcoal, "no file");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("missing"), std::string::npos) << reports[0];
 }
 
 TEST_F(DrawTest, OverlayIsPaintedAfterTheWorldWhateverThePushOrder) {
@@ -118,8 +184,8 @@ TEST_F(DrawTest, OverlayIsPaintedAfterTheWorldWhateverThePushOrder) {
   gfx::RectCommand frame{10, 10, 60, 60, 0xFF0000, 1, true};  // blue outline
   list.push(gfx::Layer::World, frame);
   paint();
-  expectColour(at(400, 240), {0, 255, 0, 255}, "overlay over sprite");
-  expectColour(at(10, 30), {0, 0, 255, 255}, "outline edge");
+  expectColour(at(400, 240), kGreen, "overlay over sprite");
+  expectColour(at(10, 30), kBlue, "outline edge");
   expectColour(at(35, 35), kCharcoal, "inside the outline");
 }
 

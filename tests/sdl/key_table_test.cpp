@@ -34,5 +34,18 @@ TEST(VirtualKeyFor, UnmappedKeysAndOutOfRangeAreMinusOne) {
   EXPECT_EQ(virtualKeyFor(static_cast<SDL_Scancode>(SDL_NUM_SCANCODES)), -1);
 }
 
+// Scripts press keys by code through the window: every code the app knows must come back to itself.
+TEST(ScancodeFor, EveryMappedCodeComesBackThroughTheTable) {
+  for (int code = 0; code < 256; ++code) {
+    SDL_Scancode scancode = scancodeFor(code);
+    if (scancode == SDL_SCANCODE_UNKNOWN) continue;
+    EXPECT_EQ(virtualKeyFor(scancode), code) << code;
+  }
+  for (int code : {96, 105, 37, 40, 112, 120, 16, 161, 17, 164, 27, 32, 36, 65, 90})
+    EXPECT_NE(scancodeFor(code), SDL_SCANCODE_UNKNOWN) << code;
+  EXPECT_EQ(scancodeFor(-1), SDL_SCANCODE_UNKNOWN);
+  EXPECT_EQ(scancodeFor(122), SDL_SCANCODE_UNKNOWN);  // F11 belongs to the window
+}
+
 }  // namespace
 }  // namespace velmo::sdl

@@ -5,8 +5,6 @@
 #include "platform/core/parse.hpp"
 
 namespace velmo::headless {
-namespace {}  // namespace
-
 ScriptDriver::ScriptDriver(core::World& world, EventLog& log, ScriptHooks hooks)
     : world_(world), log_(log), hooks_(std::move(hooks)) {}
 
@@ -17,16 +15,40 @@ void ScriptDriver::error(const std::string& message) {
 bool ScriptDriver::run(std::istream& script) {
   bool ok = true;
   std::string line;
-  while (!world_.ended() && std::getline(script, line)) ok = runLine(line) && ok;
+  while (!world_.ended() && !stopped_ && std::getline(script, line)) ok = runLine(line) && ok;
   return ok;
 }
 
 void ScriptDriver::runFrames(long count) {
-  for (long n = 0; n < count && !world_.ended(); ++n) world_.frame();
+  for (long n = 0; n < count && !world_.ended() && !stopped_; ++n) {
+    if (!hooks_.runFrame)
+      world_.frame();
+    else if (!hooks_.runFrame())
+      stopped_ = true;
+  }
   if (world_.ended() && !endLogged_) {
     endLogged_ = true;
     log_.write("end");
   }
+}
+
+void ScriptDriver::pointer(int id, PointerChange change, double x, double y) {
+  if (hooks_.pointer) return hooks_.pointer(id, change, x, y);
+  auto& pointers = world_.pointers();
+  if (change == PointerChange::Down)
+    pointers.down(id, x, y);
+  else if (change == PointerChange::Move)
+    pointers.move(id, x, y);
+  else
+    pointers.up(id);
+}
+
+void ScriptDriver::key(int code, bool down) {
+  if (hooks_.key) return hooks_.key(code, down);
+  if (down)
+    world_.keys().keyDown(code);
+  else
+    world_.keys().keyUp(code);
 }
 
 bool ScriptDriver::centreOf(std::string_view kind, double& x, double& y) {
@@ -50,7 +72,6 @@ bool ScriptDriver::runLine(std::string_view line) {
     return false;
   };
   const auto& cmd = w[0];
-  auto& pointers = world_.pointers();
 
   if (cmd == "frames" && w.size() == 2) {
     long n = 0;
@@ -63,7 +84,7 @@ bool ScriptDriver::runLine(std::string_view line) {
     if (!core::parseWhole(w[1], id) || id < 0 || id > 9) return bad();
     double x = 0, y = 0;
     if (w[2] == "up" && w.size() == 3) {
-      pointers.up(id);
+      pointer(id, PointerChange::Up);
       return true;
     }
     if ((w[2] == "down" || w[2] == "move") && w.size() == 5) {
@@ -73,10 +94,7 @@ bool ScriptDriver::runLine(std::string_view line) {
     } else {
       return bad();
     }
-    if (w[2] == "down")
-      pointers.down(id, x, y);
-    else
-      pointers.move(id, x, y);
+    pointer(id, w[2] == "down" ? PointerChange::Down : PointerChange::Move, x, y);
     return true;
   }
   if (cmd == "tap" && (w.size() == 2 || w.size() == 3)) {
@@ -86,21 +104,17 @@ bool ScriptDriver::runLine(std::string_view line) {
     } else if (!centreOf(w[1], x, y)) {
       return false;
     }
-    pointers.down(0, x, y);
+    pointer(0, PointerChange::Down, x, y);
     runFrames(1);
-    pointers.up(0);
+    pointer(0, PointerChange::Up);
     runFrames(1);
     return true;
   }
   if (cmd == "key" && w.size() == 3) {
     int code = 0;
     if (!core::parseWhole(w[1], code) || code < 0 || code >= input::kKeyCodeCount) return bad();
-    if (w[2] == "down")
-      world_.keys().keyDown(code);
-    else if (w[2] == "up")
-      world_.keys().keyUp(code);
-    else
-      return bad();
+    if (w[2] != "down" && w[2] != "up") return bad();
+    key(code, w[2] == "down");
     return true;
   }
   if (cmd == "net" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
@@ -144,6 +158,15 @@ bool ScriptDriver::runLine(std::string_view line) {
       error("no global " + std::string(w[2]));
       return false;
     }
+    return true;
+  }
+  if (cmd == "screenshot" && w.size() == 2) {
+    std::string path(w[1]), why = "no screenshots here";
+    if (!hooks_.screenshot || !hooks_.screenshot(path, why)) {
+      error("cannot save the screenshot " + path + ": " + why);
+      return false;
+    }
+    log_.write("screenshot " + path);
     return true;
   }
   return bad();

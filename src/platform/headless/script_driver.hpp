@@ -10,6 +10,7 @@
 //   net on | net off               tilt Y               ad KIND ready|unready|fail
 //   print global NAME | print count KIND | print screen
 //   set global NAME VALUE
+//   screenshot PATH                the 800 x 480 layer of the last frame, as a PNG
 // Input lines take effect at the start of the next frame.
 
 #include <functional>
@@ -22,8 +23,19 @@
 
 namespace velmo::headless {
 
-// What the driver reaches beyond the world: the app's globals and the scripted device.
+enum class PointerChange { Down, Move, Up };
+
+// What the driver reaches beyond the world: the app's globals and the scripted device. A backend
+// with a window of its own runs the frames and takes the input itself, so that a script's input
+// goes the way a user's would; without those hooks the driver feeds the world directly.
 struct ScriptHooks {
+  // Runs one frame; false when no more can run (the window was closed): the script stops there.
+  std::function<bool()> runFrame;
+  std::function<void(int pointer, PointerChange change, double x, double y)> pointer;
+  std::function<void(int code, bool down)> key;
+  // Saves the layer as a PNG; false with the reason in `error`.
+  std::function<bool(const std::string& path, std::string& error)> screenshot;
+
   std::function<bool(std::string_view name, double& value)> getGlobal;
   std::function<bool(std::string_view name, double value)> setGlobal;
   std::function<void(bool online)> setOnline;
@@ -42,6 +54,8 @@ class ScriptDriver {
 
  private:
   void runFrames(long count);
+  void pointer(int id, PointerChange change, double x = 0, double y = 0);
+  void key(int code, bool down);
   bool centreOf(std::string_view kind, double& x, double& y);
   void error(const std::string& message);
 
@@ -49,6 +63,7 @@ class ScriptDriver {
   EventLog& log_;
   ScriptHooks hooks_;
   bool endLogged_ = false;
+  bool stopped_ = false;  // the backend can run no more frames
 };
 
 }  // namespace velmo::headless

@@ -10,6 +10,7 @@
 #include "platform/sdl/event_translator.hpp"
 #include "platform/sdl/frame_clock.hpp"
 #include "platform/sdl/key_table.hpp"
+#include "platform/sdl/layer_snapshot.hpp"
 #include "platform/sdl/modal_layers.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/world_input.hpp"
@@ -18,8 +19,6 @@
 namespace velmo::sdl {
 
 namespace {
-
-constexpr Rgba kLayerBackground{0x1b, 0x1c, 0x20, 255};
 
 // Lets the screen saver run only while the app allows power saving; applied when it changes.
 class ScreenSaverSwitch {
@@ -40,37 +39,120 @@ class ScreenSaverSwitch {
   std::optional<bool> applied_;  // SDL's own default differs from ours, so the first update always applies
 };
 
-class DesktopLoop {
+bool isFullscreenKey(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11;
+}
+
+// A finger id for a scripted pointer that no real touch device would use.
+constexpr SDL_TouchID kScriptTouchDevice = 0x7e1;
+
+}  // namespace
+
+class DesktopWindow::Loop {
  public:
-  DesktopLoop(core::World& world, Window& window, const DesktopHooks& hooks, const DesktopOptions& options)
+  Loop(core::World& world, std::unique_ptr<Window> window, const DesktopHooks& hooks,
+       const DesktopOptions& options)
       : world_(world),
-        window_(window),
+        window_(std::move(window)),
         options_(options),
+        resources_(window_->renderer(), world.pictures(), options.pictureDirectory, options_.fonts),
         input_(world.pointers(), world.keys()),
         modal_(hooks),
         screenSaver_(hooks.power),
         clock_(core::kFramesPerSecond) {}
 
-  void run() {
-    screenSaver_.update();
-    present();  // the first one can take a while (the driver warms up): the schedule starts after it
-    clock_.start(FrameClock::Clock::now());
+  int run() {
+    start();
     while (!finished()) {
       sleepUntil(clock_.nextDeadline());
       pumpEvents();
       int due = clock_.framesDue(FrameClock::Clock::now());
-      for (int i = 0; i < due && !finished(); ++i) {
-        world_.frame();
-        ++framesRun_;
-        // A modal box the frame opened takes over the input from here on.
-        if (modal_.active()) input_.releaseAll();
-      }
+      for (int i = 0; i < due && !finished(); ++i) frame();
       screenSaver_.update();
       present();
     }
+    return saveAskedScreenshot();
+  }
+
+  bool runFrame() {
+    start();
+    pumpEvents();
+    if (finished()) return false;
+    sleepUntil(clock_.nextDeadline());
+    clock_.framesDue(FrameClock::Clock::now());  // a script runs every frame: a late one is not skipped
+    pumpEvents();
+    if (finished()) return false;
+    frame();
+    screenSaver_.update();
+    present();
+    return true;
+  }
+
+  void sendPointer(int pointer, PointerAction action, double layerX, double layerY) {
+    WindowGeometry g = window_->geometry();
+    double wx = g.viewport.x + layerX * g.viewport.scale, wy = g.viewport.y + layerY * g.viewport.scale;
+    SDL_Event e{};
+    if (pointer == kMousePointer) {
+      if (action == PointerAction::Move) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = window_->id();
+        e.motion.x = static_cast<Sint32>(std::lround(wx));
+        e.motion.y = static_cast<Sint32>(std::lround(wy));
+      } else {
+        e.type = action == PointerAction::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = window_->id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = action == PointerAction::Down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(std::lround(wx));
+        e.button.y = static_cast<Sint32>(std::lround(wy));
+      }
+    } else {
+      e.type = action == PointerAction::Down   ? SDL_FINGERDOWN
+               : action == PointerAction::Move ? SDL_FINGERMOTION
+                                               : SDL_FINGERUP;
+      e.tfinger.touchId = kScriptTouchDevice;
+      e.tfinger.fingerId = pointer;
+      e.tfinger.x = static_cast<float>(wx / g.width);
+      e.tfinger.y = static_cast<float>(wy / g.height);
+      e.tfinger.windowID = window_->id();
+    }
+    SDL_PushEvent(&e);
+  }
+
+  void sendKey(int code, bool down) {
+    SDL_Scancode scancode = scancodeFor(code);
+    if (scancode == SDL_SCANCODE_UNKNOWN) return;
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = window_->id();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    SDL_PushEvent(&e);
+  }
+
+  bool screenshot(const std::string& path, std::string& error) {
+    return saveLayerPng(
+        window_->renderer(), kLayerBackground, [this](LayerPainter& p) { paintLayer(p); }, path, error);
   }
 
  private:
+  void start() {
+    if (started_) return;
+    started_ = true;
+    screenSaver_.update();
+    present();  // the first one can take a while (the driver warms up): the schedule starts after it
+    clock_.start(FrameClock::Clock::now());
+  }
+
+  void frame() {
+    world_.frame();
+    ++framesRun_;
+    // A modal box the frame opened takes over the input from here on.
+    if (modal_.active()) input_.releaseAll();
+  }
+
   bool finished() const {
     return quit_ || world_.ended() || (options_.maxFrames >= 0 && framesRun_ >= options_.maxFrames);
   }
@@ -80,10 +162,10 @@ class DesktopLoop {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) quit_ = true;
       if (isFullscreenKey(event)) {
-        window_.toggleFullscreen();
+        window_->toggleFullscreen();
         continue;
       }
-      std::optional<InputEvent> translated = translator_.translate(event, window_.geometry());
+      std::optional<InputEvent> translated = translator_.translate(event, window_->geometry());
       if (!translated) continue;
       if (modal_.active()) {
         input_.releaseAll();
@@ -94,24 +176,35 @@ class DesktopLoop {
     }
   }
 
-  static bool isFullscreenKey(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11;
+  void paintLayer(LayerPainter& painter) {
+    // A frame cut short by a screen change left the previous list in place: it is shown again.
+    replayDrawList(painter, world_.drawList(), resources_);
+    modal_.paint(painter);
   }
 
   void present() {
-    SDL_Renderer* renderer = window_.renderer();
-    LayerPainter painter(renderer, window_.pixelViewport());
+    SDL_Renderer* renderer = window_->renderer();
+    LayerPainter painter(renderer, window_->pixelViewport());
     painter.begin(kLayerBackground);
-    // A frame cut short by a screen change left the previous list in place: it is shown again.
-    replayDrawList(painter, world_.drawList(), world_.pictures());
-    modal_.paint(painter);
+    paintLayer(painter);
     painter.end();
     SDL_RenderPresent(renderer);
   }
 
+  int saveAskedScreenshot() {
+    if (options_.screenshotPath.empty()) return 0;
+    std::string error;
+    if (screenshot(options_.screenshotPath, error)) return 0;
+    std::fprintf(stderr, "velmo: cannot save the screenshot %s: %s\n", options_.screenshotPath.c_str(),
+                 error.c_str());
+    return 1;
+  }
+
+ private:
   core::World& world_;
-  Window& window_;
-  const DesktopOptions& options_;
+  std::unique_ptr<Window> window_;
+  const DesktopOptions options_;  // a copy: the font table must live as long as the texts
+  DrawResources resources_;
   EventTranslator translator_;
   WorldInput input_;
   ModalLayers modal_;
@@ -119,23 +212,51 @@ class DesktopLoop {
   FrameClock clock_;
   std::int64_t framesRun_ = 0;
   bool quit_ = false;
+  bool started_ = false;
 };
 
-int cannotOpen(const std::string& reason) {
-  std::fprintf(stderr, "velmo: cannot open a window: %s\n", reason.c_str());
-  return 1;
+DesktopWindow::DesktopWindow(std::unique_ptr<VideoSession> video, std::unique_ptr<Loop> loop)
+    : video_(std::move(video)), loop_(std::move(loop)) {}
+
+DesktopWindow::~DesktopWindow() = default;
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(core::World& world, const DesktopHooks& hooks,
+                                                   const DesktopOptions& options, std::string& error) {
+  auto video = std::make_unique<VideoSession>();
+  if (!video->ok()) {
+    error = video->error();
+    return nullptr;
+  }
+  std::unique_ptr<Window> window = Window::open(options.fullscreen, error);
+  if (!window) return nullptr;
+  auto loop = std::make_unique<Loop>(world, std::move(window), hooks, options);
+  return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(video), std::move(loop)));
 }
 
-}  // namespace
+int DesktopWindow::run() {
+  return loop_->run();
+}
+bool DesktopWindow::runFrame() {
+  return loop_->runFrame();
+}
+void DesktopWindow::sendPointer(int pointer, PointerAction action, double layerX, double layerY) {
+  loop_->sendPointer(pointer, action, layerX, layerY);
+}
+void DesktopWindow::sendKey(int code, bool down) {
+  loop_->sendKey(code, down);
+}
+bool DesktopWindow::screenshot(const std::string& path, std::string& error) {
+  return loop_->screenshot(path, error);
+}
 
 int runDesktop(core::World& world, DesktopHooks hooks, const DesktopOptions& options) {
-  VideoSession video;
-  if (!video.ok()) return cannotOpen(video.error());
   std::string error;
-  std::unique_ptr<Window> window = Window::open(options.fullscreen, error);
-  if (!window) return cannotOpen(error);
-  DesktopLoop(world, *window, hooks, options).run();
-  return 0;
+  std::unique_ptr<DesktopWindow> window = DesktopWindow::open(world, hooks, options, error);
+  if (!window) {
+    std::fprintf(stderr, "velmo: cannot open a window: %s\n", error.c_str());
+    return 1;
+  }
+  return window->run();
 }
 
 }  // namespace velmo::sdl

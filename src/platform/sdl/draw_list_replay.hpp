@@ -1,15 +1,34 @@
 #pragma once
-// Paints a frame's draw list as plain shapes: each picture as a box of its size, placed, scaled
-// and turned exactly like its touch area, so what you see is what answers a touch. Pictures and
-// fonts proper replace the boxes later; the order and placement rules stay.
+// Paints a frame's draw list: pictures from their baked textures (frame of the strip, scale and
+// mirroring, angle about the origin, clamped alpha, blend colour as a multiply tint), texts in their
+// fonts (alignment, colour, alpha, scale, angle about the text's anchor), rectangles as plain fills.
+
+#include <SDL2/SDL_render.h>
 
 #include "platform/gfx/draw_list.hpp"
+#include "platform/gfx/font_table.hpp"
 #include "platform/gfx/picture_catalogue.hpp"
 #include "platform/sdl/layer_painter.hpp"
+#include "platform/sdl/picture_textures.hpp"
+#include "platform/sdl/text_textures.hpp"
 
 namespace velmo::sdl {
 
+// Everything one renderer needs to paint draw lists: the catalogue and its textures, the texts.
+class DrawResources {
+ public:
+  DrawResources(SDL_Renderer* renderer, const gfx::PictureCatalogue& pictureCatalogue,
+                const std::string& pictureDir, const gfx::FontTable& fonts, Report report = reportOnStderr)
+      : catalogue(pictureCatalogue),
+        pictures(renderer, pictureCatalogue, pictureDir, report),
+        texts(renderer, fonts, report) {}
+
+  const gfx::PictureCatalogue& catalogue;
+  PictureTextures pictures;
+  TextTextures texts;
+};
+
 // The world layer first, then the overlay, each in recorded order.
-void replayDrawList(LayerPainter& painter, const gfx::DrawList& list, const gfx::PictureCatalogue& pictures);
+void replayDrawList(LayerPainter& painter, const gfx::DrawList& list, DrawResources& resources);
 
 }  // namespace velmo::sdl

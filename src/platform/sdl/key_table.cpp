@@ -65,6 +65,15 @@ constexpr Lookup kLookup = buildLookup();
 
 }  // namespace
 
+SDL_Scancode scancodeFor(int code) {
+  for (const KeyRun& run : kKeyRuns) {
+    int last = run.firstCode + (run.last - run.first);
+    if (code >= run.firstCode && code <= last)
+      return static_cast<SDL_Scancode>(run.first + (code - run.firstCode));
+  }
+  return SDL_SCANCODE_UNKNOWN;
+}
+
 int virtualKeyFor(SDL_Scancode scancode) {
   auto index = static_cast<std::size_t>(scancode);
   return index < kLookup.size() ? kLookup[index] : -1;

@@ -9,5 +9,7 @@ namespace velmo::sdl {
 // The virtual-key code for a scancode, or -1 when the app has no use for the key (F11 among them:
 // it belongs to the window, which toggles full screen with it).
 int virtualKeyFor(SDL_Scancode scancode);
+// A scancode that gives the code (the first in the table), or SDL_SCANCODE_UNKNOWN.
+SDL_Scancode scancodeFor(int code);
 
 }  // namespace velmo::sdl

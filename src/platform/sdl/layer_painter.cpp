@@ -77,4 +77,27 @@ void LayerPainter::outlineQuad(const std::array<core::Point, 4>& corners, Rgba c
   SDL_RenderDrawLinesF(renderer_, points, 5);
 }
 
+void LayerPainter::drawTexture(SDL_Texture* texture, const SDL_Rect* source, const Placement& p, Rgba tint) {
+  if (p.xscale == 0 || p.yscale == 0 || tint.a == 0) return;
+  double s = viewport_.scale;
+  double sx = std::abs(p.xscale) * s, sy = std::abs(p.yscale) * s;
+  // A mirrored picture still turns about its origin, which now lies as far from the other edge.
+  double ox = (p.xscale < 0 ? p.width - p.originX : p.originX) * sx;
+  double oy = (p.yscale < 0 ? p.height - p.originY : p.originY) * sy;
+  SDL_FPoint at = toPixels({p.x, p.y});
+  SDL_FRect target{static_cast<float>(at.x - ox), static_cast<float>(at.y - oy),
+                   static_cast<float>(p.width * sx), static_cast<float>(p.height * sy)};
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  int flip = (p.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (p.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (p.angle == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, texture, source, &target);
+    return;
+  }
+  SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  // SDL turns clockwise on screen; the app's angles turn counterclockwise.
+  SDL_RenderCopyExF(renderer_, texture, source, &target, -p.angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
 }  // namespace velmo::sdl

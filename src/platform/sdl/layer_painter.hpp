@@ -15,10 +15,23 @@ struct Rgba {
   Uint8 r = 0, g = 0, b = 0, a = 255;
 };
 
+// The layer's own colour where nothing is drawn.
+inline constexpr Rgba kLayerBackground{0x1b, 0x1c, 0x20, 255};
+
 // A BGR integer (red in the low byte) and an alpha already clamped to 0..1.
 Rgba fromBgr(int bgr, double alpha);
 // The colour with each channel scaled by factor (0..1 darkens; above 1 lightens, saturating).
 Rgba scaled(Rgba colour, double factor);
+
+// Where a picture goes: its size and origin in layer pixels, and the instance's position, scale
+// (negative mirrors it about the origin) and angle (degrees, counterclockwise, about the origin).
+struct Placement {
+  double x = 0, y = 0;
+  double width = 0, height = 0;
+  double originX = 0, originY = 0;
+  double xscale = 1, yscale = 1;
+  double angle = 0;
+};
 
 class LayerPainter {
  public:
@@ -33,6 +46,9 @@ class LayerPainter {
   // Four corners in order around the quadrilateral.
   void fillQuad(const std::array<core::Point, 4>& corners, Rgba colour);
   void outlineQuad(const std::array<core::Point, 4>& corners, Rgba colour);
+  // A texture (or the `source` part of it) as a picture of the given placement, tinted by `tint`
+  // (a multiply: white leaves it as it is; its alpha is the picture's opacity).
+  void drawTexture(SDL_Texture* texture, const SDL_Rect* source, const Placement& place, Rgba tint);
 
  private:
   SDL_FPoint toPixels(core::Point p) const;

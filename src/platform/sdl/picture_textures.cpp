@@ -1,0 +1,61 @@
+#include "platform/sdl/picture_textures.hpp"
+
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+
+namespace velmo::sdl {
+
+void reportOnStderr(const std::string& message) {
+  std::fprintf(stderr, "velmo: %s\n", message.c_str());
+}
+
+PictureTextures::PictureTextures(SDL_Renderer* renderer, const gfx::PictureCatalogue& pictures,
+                                 std::string directory, Report report)
+    : renderer_(renderer),
+      pictures_(pictures),
+      directory_(std::move(directory)),
+      report_(std::move(report)) {}
+
+PictureTextures::~PictureTextures() {
+  for (Slot& slot : slots_)
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
+}
+
+SDL_Texture* PictureTextures::get(gfx::PictureId id) {
+  const gfx::Picture* picture = pictures_.get(id);
+  if (!picture) return nullptr;
+  auto index = static_cast<std::size_t>(id);
+  if (index >= slots_.size()) slots_.resize(pictures_.size());
+  Slot& slot = slots_[index];
+  if (!slot.tried) {
+    slot.tried = true;
+    slot.texture = load(*picture);
+  }
+  return slot.texture;
+}
+
+void PictureTextures::loadAll() {
+  for (std::size_t i = 0; i < pictures_.size(); ++i) get(static_cast<gfx::PictureId>(i));
+}
+
+SDL_Texture* PictureTextures::load(const gfx::Picture& picture) {
+  std::string path = directory_ + "/" + picture.name + ".png";
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) {
+    report_("no picture " + picture.name + " (" + path + "): " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    report_("cannot use the picture " + path + ": " + SDL_GetError());
+    return nullptr;
+  }
+  // Baked at twice the layer's size: filtered scaling keeps them smooth at every window size.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace velmo::sdl
