@@ -7,7 +7,6 @@
 #include <chrono>
 #include <csetjmp>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
