@@ -1,11 +1,12 @@
 #include "pictures/bake.hpp"
 
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
 #include <png.h>
 
 #include <chrono>
 #include <csetjmp>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -170,6 +171,12 @@ bool bakePictures(const BakeOptions& options, BakeResult* result, std::string* e
     result->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   return true;
+}
+
+void releaseFontCaches() {
+  pango_cairo_font_map_set_default(nullptr);
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace velmo::bake::pictures

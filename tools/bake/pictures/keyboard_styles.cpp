@@ -68,13 +68,18 @@ void whiteKeySides(cairo_t* cr, double w, double h, Notches n, double inset) {
 // The ivory surface of a white key whose top is at `top` and which is `height` tall, so that a
 // black key's shoulder and the white key beside it share one gradient.
 void setIvory(cairo_t* cr, Rgba ivory, double top, double height, bool pressed) {
-  double dim = pressed ? 0.86 : 1.0;
   cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, top + height);
   auto stop = [&](double at, Rgba c) { cairo_pattern_add_color_stop_rgba(g, at, c.r, c.g, c.b, c.a); };
-  stop(0, shade(ivory, (pressed ? 0.78 : 0.9) * dim));  // the shadow where the key enters the body
-  stop(pressed ? 0.09 : 0.04, shade(ivory, 1.04 * dim));
-  stop(0.55, shade(ivory, 0.99 * dim));
-  stop(1, shade(ivory, 0.9 * dim));
+  if (pressed) {
+    stop(0, shade(ivory, 0.76));  // a sunk key sits deeper in the shadow of the body
+    stop(0.07, shade(ivory, 0.92));
+    stop(1, shade(ivory, 0.84));
+  } else {
+    stop(0, shade(ivory, 0.88));  // the shadow where the key enters the body
+    stop(0.025, mix(ivory, {1, 1, 1, 1}, 0.35));
+    stop(0.8, shade(ivory, 0.965));
+    stop(1, shade(ivory, 0.87));
+  }
   cairo_set_source(cr, g);
   cairo_pattern_destroy(g);
 }
@@ -171,7 +176,13 @@ void drawBlackKey(Canvas& c) {
   double sink = pressed ? 2 : 0;
   double lip = pressed ? 3 : 7;
   roundedRect(cr, 0.5, 0, kw - 1, h - 0.5, 0, 0, 3, 3);
-  verticalGradient(cr, 0, h, mix(body, {1, 1, 1, 1}, pressed ? 0.1 : 0.15), body);
+  cairo_pattern_t* ebony = cairo_pattern_create_linear(0, 0, 0, h);
+  auto stop = [&](double at, Rgba k) { cairo_pattern_add_color_stop_rgba(ebony, at, k.r, k.g, k.b, k.a); };
+  stop(0, mix(body, {1, 1, 1, 1}, pressed ? 0.12 : 0.17));
+  stop(0.12, mix(body, {1, 1, 1, 1}, 0.04));
+  stop(1, shade(body, 0.4));
+  cairo_set_source(cr, ebony);
+  cairo_pattern_destroy(ebony);
   cairo_fill_preserve(cr);
   setColour(cr, {0, 0, 0, 0.9});
   cairo_set_line_width(cr, 1);
@@ -184,7 +195,7 @@ void drawBlackKey(Canvas& c) {
 
   // Gloss: the highlight of a lacquered surface, top third, dimmer when pressed.
   roundedRect(cr, 4, 2 + sink, kw - 8, (h - lip) * 0.42, 2.5);
-  verticalGradient(cr, 2 + sink, 2 + sink + (h - lip) * 0.42, {1, 1, 1, pressed ? 0.16 : 0.3}, {1, 1, 1, 0});
+  verticalGradient(cr, 2 + sink, 2 + sink + (h - lip) * 0.42, {1, 1, 1, pressed ? 0.18 : 0.35}, {1, 1, 1, 0});
   cairo_fill(cr);
   setColour(cr, {1, 1, 1, 0.12});
   cairo_rectangle(cr, 1.5, 1, 1, h - lip - 3);

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
   }
   velmo::bake::pictures::BakeResult result;
   std::string error;
-  if (!velmo::bake::pictures::bakePictures(options, &result, &error)) {
+  bool baked = velmo::bake::pictures::bakePictures(options, &result, &error);
+  velmo::bake::pictures::releaseFontCaches();
+  if (!baked) {
     std::fprintf(stderr, "bake pictures: %s\n", error.c_str());
     return 1;
   }
