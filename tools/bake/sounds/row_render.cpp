@@ -8,6 +8,7 @@
 #include "sounds/finish.hpp"
 #include "sounds/source_recipe.hpp"
 #include "support/loop_mix.hpp"
+#include "support/note_tuning.hpp"
 #include "support/pitch_estimate.hpp"
 #include "support/rhythm_pattern.hpp"
 
@@ -16,6 +17,8 @@ namespace velmo::bake {
 namespace {
 
 constexpr double kTuneToleranceCents = 0.3;
+constexpr double kMaxCorrectionCents = 80;  // more is a mis-measurement, not a detuned sample
+constexpr int kTunePasses = 3;
 constexpr double kLoopHitTail = 4.0;  // seconds a loop's hit may ring (wrapped onto the loop's start)
 
 std::size_t toFrames(double seconds) {
@@ -31,22 +34,18 @@ void addAt(AudioBuffer& into, const AudioBuffer& sound, std::size_t frame, doubl
       into.at(frame + i, c) += static_cast<float>(gain * sound.at(i, c % sound.channels));
 }
 
-// How far the rendered note sounds from `targetHz`, in cents; nothing when it has no clear pitch.
-std::optional<double> measuredError(const AudioBuffer& audio, double targetHz, double hold) {
-  std::vector<float> mono = mixToMono(audio);
-  auto hz = estimatePitch(steadyStretch(mono, hold), kSampleRate, {targetHz / 1.6, targetHz * 1.6});
-  if (!hz) return std::nullopt;
-  return centsBetween(targetHz, *hz);
-}
-
-// One melodic layer at `pitch`, retuned until it measures within tolerance of equal temperament.
+// One melodic layer at `pitch`, retuned until it measures within tolerance of equal temperament. Each pass
+// corrects by what the last one measured; a few passes settle ensembles whose estimate moves with the tuning.
 AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, NotePitch pitch, int velocity,
                              double hold, double tail) {
   double tune = pitch.cents - synth.sampleDetune(layer, pitch.key, velocity);
   AudioBuffer audio = synth.renderNote(layer, pitch.key, tune, velocity, hold, tail);
-  auto error = measuredError(audio, midiNoteHz(pitch.midi()), hold);
-  if (error && std::fabs(*error) > kTuneToleranceCents && std::fabs(*error) < 80)
-    audio = synth.renderNote(layer, pitch.key, tune - *error, velocity, hold, tail);
+  for (int pass = 0; pass < kTunePasses; ++pass) {
+    auto error = noteErrorCents(mixToMono(audio), hold, midiNoteHz(pitch.midi()));
+    if (!error || std::fabs(*error) <= kTuneToleranceCents || std::fabs(*error) > kMaxCorrectionCents) break;
+    tune -= *error;
+    audio = synth.renderNote(layer, pitch.key, tune, velocity, hold, tail);
+  }
   return audio;
 }
 

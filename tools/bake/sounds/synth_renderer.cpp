@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/note_tuning.hpp"
 #include "support/pitch_estimate.hpp"
 
 namespace velmo::bake {
@@ -113,11 +114,8 @@ double SynthRenderer::sampleDetune(const SourceLayer& layer, int key, int veloci
   if (auto found = detune_.find(id); found != detune_.end()) return found->second;
   constexpr double kHold = 0.6;
   AudioBuffer probe = renderNote(layer, key, 0, velocity, kHold, 0);
-  std::vector<float> mono = mixToMono(probe);
-  double target = midiNoteHz(key);
-  auto hz = estimatePitch(steadyStretch(mono, kHold), kSampleRate, {target / 1.6, target * 1.6});
-  double cents = hz ? centsBetween(target, *hz) : 0;
-  // A sample that sounds a fifth or more away is an estimate gone wrong, not a detuned sample.
+  double cents = noteErrorCents(mixToMono(probe), kHold, midiNoteHz(key)).value_or(0);
+  // A sample that sounds most of a semitone away is an estimate gone wrong, not a detuned sample.
   if (std::fabs(cents) > 80) cents = 0;
   detune_[id] = cents;
   return cents;
