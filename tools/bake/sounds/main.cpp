@@ -154,15 +154,17 @@ int main(int argc, char** argv) {
     if (options.force || !fresh) todo.push_back(i);
   }
 
-  // One synth per worker; each row goes to its own file, so the workers share nothing but the row counter.
+  // Workers share nothing but the row counter, and each row goes to its own file. Every row gets a synth of
+  // its own: FluidSynth keeps some state from one note to the next that a reset does not clear, and a row
+  // must sound the same whichever worker renders it and whatever that worker rendered before.
   std::atomic<std::size_t> nextRow{0};
   std::vector<std::string> failures(rows.size());
   auto work = [&] {
-    std::string why;
-    auto synth = SynthRenderer::open(soundfont, &why);
     for (std::size_t n; (n = nextRow.fetch_add(1)) < todo.size();) {
       const SoundRow& row = rows[todo[n]];
+      std::string why;
       AudioBuffer audio;
+      auto synth = SynthRenderer::open(soundfont, &why);
       if (!synth || !renderRow(*synth, row, options.rhythms, audio, &why) ||
           !writeWav((soundDir / (row.name + ".wav")).string(), audio, &why))
         failures[todo[n]] = row.file + ": " + why;

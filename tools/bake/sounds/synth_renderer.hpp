@@ -1,6 +1,6 @@
 #pragma once
-// One FluidSynth instance with the General MIDI soundfont loaded, rendering one note at a time. Each baker
-// worker owns one; nothing in it is shared between threads.
+// One FluidSynth instance with the General MIDI soundfont loaded, rendering one note at a time. The baker
+// opens one per catalogue row (see main.cpp); nothing in it is shared between threads.
 
 #include <map>
 #include <memory>
