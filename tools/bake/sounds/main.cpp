@@ -57,21 +57,25 @@ int usage(const char* why) {
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return true;
-    };
-    std::string jobs;
-    if (arg == "--catalogues"  ? !value(options.catalogues)
-        : arg == "--rhythms"   ? !value(options.rhythms)
-        : arg == "--out"       ? !value(options.out)
-        : arg == "--soundfont" ? !value(options.soundfont)
-        : arg == "--jobs"      ? !value(jobs)
-        : arg == "--force"     ? (options.force = true, false)
-                               : true)
+    if (arg == "--force") {
+      options.force = true;
+      continue;
+    }
+    if (i + 1 >= argc) return false;
+    std::string value = argv[++i];
+    if (arg == "--catalogues") {
+      options.catalogues = value;
+    } else if (arg == "--rhythms") {
+      options.rhythms = value;
+    } else if (arg == "--out") {
+      options.out = value;
+    } else if (arg == "--soundfont") {
+      options.soundfont = value;
+    } else if (arg == "--jobs") {
+      options.jobs = static_cast<unsigned>(std::clamp(std::atoi(value.c_str()), 1, 64));
+    } else {
       return false;
-    if (!jobs.empty()) options.jobs = static_cast<unsigned>(std::clamp(std::atoi(jobs.c_str()), 1, 64));
+    }
   }
   if (options.rhythms.empty() && !options.catalogues.empty())
     options.rhythms = (fs::path(options.catalogues) / ".." / "rhythms").lexically_normal().string();
