@@ -18,6 +18,8 @@ constexpr double kDcLimit = 1.0 / 1024;  // -60 dBFS
 constexpr double kPitchToleranceCents = 3.0;
 constexpr double kLoudnessSpreadDb = 3.0;
 constexpr float kEndLimit = 2.0f / 32768;  // the last sample within 16-bit rounding of silence
+constexpr double kAudibleDb = -50;
+constexpr double kSeamDropDb = 12;  // a ringing sound loses far less than this in 5 ms
 
 std::string fmt(double value) {
   char text[32];
@@ -128,6 +130,19 @@ std::vector<std::string> checkLoop(const BakedSound& sound, const std::string& r
       problems.push_back(sound.row.name + ": the seam jumps " + fmt(seam) + ", no step elsewhere more than " +
                          fmt(largest));
   }
+  // What rings at the end must go on at the start (the folded tails): a loop that opens much quieter than it
+  // closes cuts its sound off at every repeat, however small its one-sample jump.
+  std::size_t edge = std::min<std::size_t>(audio.frames() / 2, kSampleRate / 200);
+  AudioBuffer opening, closing;
+  opening.channels = closing.channels = audio.channels;
+  opening.samples.assign(audio.samples.begin(),
+                         audio.samples.begin() + static_cast<std::ptrdiff_t>(edge * audio.channels));
+  closing.samples.assign(audio.samples.end() - static_cast<std::ptrdiff_t>(edge * audio.channels),
+                         audio.samples.end());
+  double closingDb = loudnessDb(closing), openingDb = loudnessDb(opening);
+  if (closingDb > kAudibleDb && openingDb < closingDb - kSeamDropDb)
+    problems.push_back(sound.row.name + ": closes at " + fmt(closingDb) + " dB but opens at " +
+                       fmt(openingDb) + " dB");
   return problems;
 }
 

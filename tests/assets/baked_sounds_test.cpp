@@ -17,6 +17,10 @@ struct SetCase {
   std::function<CatalogueSet()> make;
 };
 
+void PrintTo(const SetCase& set, std::ostream* out) {
+  *out << set.label;
+}
+
 class BakedSoundsTest : public testing::TestWithParam<SetCase> {
  protected:
   void SetUp() override {
