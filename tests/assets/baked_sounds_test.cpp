@@ -1,0 +1,86 @@
+// The baked sounds themselves: the project's catalogues as the build baked them, and the baker's test
+// catalogue (which holds a loop, as the project's catalogues do not yet).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/setup.hpp"
+#include "baked_sound_checks.hpp"
+#include "baker_run.hpp"
+
+namespace velmo::bake {
+namespace {
+
+struct SetCase {
+  const char* label;
+  std::function<CatalogueSet()> make;
+};
+
+void PrintTo(const SetCase& set, std::ostream* out) {
+  *out << set.label;
+}
+
+class BakedSoundsTest : public testing::TestWithParam<SetCase> {
+ protected:
+  void SetUp() override {
+    set_ = GetParam().make();
+    std::vector<std::string> problems;
+    sounds_ = loadBakedSounds(set_, problems);
+    ASSERT_TRUE(problems.empty()) << testing::PrintToString(problems);
+    ASSERT_FALSE(sounds_.empty());
+  }
+
+  void expectNone(const std::function<std::vector<std::string>(const BakedSound&)>& check) {
+    std::vector<std::string> problems;
+    for (const auto& sound : sounds_)
+      for (auto& problem : check(sound)) problems.push_back(std::move(problem));
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+  }
+
+  CatalogueSet set_;
+  std::vector<BakedSound> sounds_;
+};
+
+TEST_P(BakedSoundsTest, EveryRowIsBakedIn48kHzWithItsChannels) {
+  expectNone(checkFormat);
+}
+
+TEST_P(BakedSoundsTest, NoClippingAndNoDcOffset) {
+  expectNone(checkLevels);
+}
+
+TEST_P(BakedSoundsTest, EveryEndFadesWithoutAClick) {
+  expectNone(checkEnds);
+}
+
+TEST_P(BakedSoundsTest, NotesAreWithinThreeCentsOfEqualTemperament) {
+  expectNone(checkPitch);
+}
+
+TEST_P(BakedSoundsTest, LoopsLastTheirBarsAndRepeatWithoutASeam) {
+  expectNone([&](const BakedSound& sound) { return checkLoop(sound, set_.rhythms); });
+}
+
+TEST_P(BakedSoundsTest, NotesMatchInLoudness) {
+  auto problems = checkLoudnessAcrossNotes(sounds_);
+  EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, BakedSoundsTest,
+    testing::Values(
+        SetCase{"Project",
+                [] {
+                  std::string assets = app::assetDirectory();
+                  return CatalogueSet{assets + "/sounds", assets + "/rhythms", app::bakedDirectory()};
+                }},
+        SetCase{"BakerFixture",
+                [] {
+                  std::string fixtures = fixtureDirectory();
+                  return CatalogueSet{fixtures + "/sounds", fixtures + "/rhythms", bakedFixtureDirectory()};
+                }}),
+    [](const testing::TestParamInfo<SetCase>& param) { return std::string(param.param.label); });
+
+}  // namespace
+}  // namespace velmo::bake
