@@ -1,0 +1,42 @@
+#pragma once
+// Drawing helpers shared by the styles. All coordinates are logical units (the catalogue's); the
+// canvas is already scaled to the baked resolution.
+
+#include <cairo.h>
+
+#include <string>
+#include <string_view>
+
+#include "pictures/palette.hpp"
+
+namespace velmo::bake::pictures {
+
+Rgba mix(Rgba a, Rgba b, double t);
+// Multiplies the colour channels (factor < 1 darkens, > 1 lightens towards white).
+Rgba shade(Rgba c, double factor);
+Rgba withAlpha(Rgba c, double alpha);
+
+void setColour(cairo_t* cr, Rgba c);
+// A rectangle with rounded corners, each radius its own (0 for a square corner).
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double topLeft, double topRight,
+                 double bottomRight, double bottomLeft);
+inline void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  roundedRect(cr, x, y, w, h, r, r, r, r);
+}
+// Sets a vertical linear gradient from `top` at y0 to `bottom` at y1 as the source.
+void verticalGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom);
+// A soft light around the current path: strokes it wider and fainter, `radius` out. Keeps the path.
+void glowPath(cairo_t* cr, Rgba colour, double radius);
+
+struct LabelStyle {
+  std::string font = "DejaVu Sans Condensed Bold";
+  double size = 12;  // logical pixels
+  Rgba colour{1, 1, 1, 1};
+  std::string language = "tr";  // shapes and cases the text (Turkish dotted i, Arabic joining)
+};
+// Centres `text` in the box, shrinking it to fit the width. Arabic is shaped and laid out right to
+// left by pango from the text itself.
+void drawLabel(cairo_t* cr, std::string_view text, const LabelStyle& style, double x, double y, double w,
+               double h);
+
+}  // namespace velmo::bake::pictures

@@ -1,0 +1,26 @@
+#include "pictures/styles.hpp"
+
+#include <array>
+
+namespace velmo::bake::pictures {
+namespace {
+
+constexpr std::array kStyles = {
+    Style{"key", drawWhiteKey}, Style{"black_key", drawBlackKey},    Style{"flash", drawKeyFlash},
+    Style{"pad", drawPad},      Style{"button", drawButton},         Style{"ball", drawBall},
+    Style{"blank", drawBlank},  Style{"background", drawBackground}, Style{"panel", drawPanel},
+};
+
+}  // namespace
+
+std::span<const Style> styles() {
+  return kStyles;
+}
+
+const Style* findStyle(std::string_view name) {
+  for (const auto& style : kStyles)
+    if (style.name == name) return &style;
+  return nullptr;
+}
+
+}  // namespace velmo::bake::pictures

@@ -1,0 +1,45 @@
+#pragma once
+// A style is one drawing routine over a row's parameters. The table in styles.cpp names them; a
+// catalogue row picks one by name in its seventh column.
+
+#include <cairo.h>
+
+#include <span>
+#include <string_view>
+
+#include "pictures/params.hpp"
+
+namespace velmo::bake::pictures {
+
+// One frame cell, in logical units: (0, 0) to (width, height), clipped to the cell.
+struct Canvas {
+  cairo_t* cr;
+  double width;
+  double height;
+  int frame;   // 0-based
+  int frames;  // cells in the strip
+  Params& p;
+};
+
+using StyleFn = void (*)(Canvas&);
+
+struct Style {
+  std::string_view name;
+  StyleFn draw;
+};
+
+std::span<const Style> styles();
+const Style* findStyle(std::string_view name);
+
+// The routines, grouped by what they draw.
+void drawWhiteKey(Canvas& c);    // key: ivory key, optionally pressed; top corners cut for black keys
+void drawBlackKey(Canvas& c);    // black_key: gloss black key, optionally pressed, with an ivory shoulder
+void drawKeyFlash(Canvas& c);    // flash: a light over a pressed key, in the theme's glow colour
+void drawPad(Canvas& c);         // pad: rounded square with a coloured LED edge
+void drawButton(Canvas& c);      // button: rounded rectangle with a bevel and a bold label
+void drawBall(Canvas& c);        // ball: a glossy sphere
+void drawBlank(Canvas& c);       // blank: nothing at all (a picture that only holds a size)
+void drawBackground(Canvas& c);  // background: the charcoal stage of a whole screen
+void drawPanel(Canvas& c);       // panel: rounded plate with a drop shadow
+
+}  // namespace velmo::bake::pictures
