@@ -1,0 +1,165 @@
+#include "sounds/row_render.hpp"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "sounds/filters.hpp"
+#include "sounds/finish.hpp"
+#include "sounds/source_recipe.hpp"
+#include "support/loop_mix.hpp"
+#include "support/pitch_estimate.hpp"
+#include "support/rhythm_pattern.hpp"
+
+namespace velmo::bake {
+
+namespace {
+
+constexpr double kTuneToleranceCents = 0.3;
+constexpr double kLoopHitTail = 4.0;  // seconds a loop's hit may ring (wrapped onto the loop's start)
+
+std::size_t toFrames(double seconds) {
+  return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
+
+// Adds `sound` into `into` from `frame` on, growing `into` as needed.
+void addAt(AudioBuffer& into, const AudioBuffer& sound, std::size_t frame, double gain) {
+  if (into.frames() < frame + sound.frames())
+    into.samples.resize((frame + sound.frames()) * into.channels, 0.0f);
+  for (std::size_t i = 0; i < sound.frames(); ++i)
+    for (int c = 0; c < into.channels; ++c)
+      into.at(frame + i, c) += static_cast<float>(gain * sound.at(i, c % sound.channels));
+}
+
+// How far the rendered note sounds from `targetHz`, in cents; nothing when it has no clear pitch.
+std::optional<double> measuredError(const AudioBuffer& audio, double targetHz, double hold) {
+  std::vector<float> mono = mixToMono(audio);
+  auto hz = estimatePitch(steadyStretch(mono, hold), kSampleRate, {targetHz / 1.6, targetHz * 1.6});
+  if (!hz) return std::nullopt;
+  return centsBetween(targetHz, *hz);
+}
+
+// One melodic layer at `pitch`, retuned until it measures within tolerance of equal temperament.
+AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, NotePitch pitch, int velocity,
+                             double hold, double tail) {
+  double tune = pitch.cents - synth.sampleDetune(layer, pitch.key, velocity);
+  AudioBuffer audio = synth.renderNote(layer, pitch.key, tune, velocity, hold, tail);
+  auto error = measuredError(audio, midiNoteHz(pitch.midi()), hold);
+  if (error && std::fabs(*error) > kTuneToleranceCents && std::fabs(*error) < 80)
+    audio = synth.renderNote(layer, pitch.key, tune - *error, velocity, hold, tail);
+  return audio;
+}
+
+AudioBuffer renderLayered(SynthRenderer& synth, const LayeredSource& source, const NotePitch* pitch,
+                          int velocity, double hold, double tail) {
+  AudioBuffer mix;
+  mix.channels = 2;
+  for (const auto& layer : source.layers) {
+    AudioBuffer audio = layer.drum ? synth.renderNote(layer, 0, 0, velocity, hold, tail)
+                                   : renderTunedLayer(synth, layer, *pitch, velocity, hold, tail);
+    addAt(mix, audio, 0, std::pow(10.0, layer.levelDb / 20));
+  }
+  if (source.lowPassHz > 0) lowPass(mix, source.lowPassHz);
+  if (source.highPassHz > 0) highPass(mix, source.highPassHz);
+  return mix;
+}
+
+AudioBuffer toMono(const AudioBuffer& stereo) {
+  AudioBuffer mono;
+  mono.samples = mixToMono(stereo);
+  return mono;
+}
+
+bool renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSource& source, AudioBuffer& out,
+                   std::string* error) {
+  if (!source.drum() && !row.pitch) {
+    if (error) *error = "a melodic source needs a pitch";
+    return false;
+  }
+  const NotePitch* pitch = row.pitch ? &*row.pitch : nullptr;
+  out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold, row.tail));
+  finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb);
+  return true;
+}
+
+bool renderPhraseRow(SynthRenderer& synth, const SoundRow& row, const Phrase& phrase, AudioBuffer& out) {
+  AudioBuffer mix;
+  mix.channels = 2;
+  for (const auto& voice : phrase.voices) {
+    for (const auto& event : voice.events) {
+      int velocity = event.velocity > 0 ? event.velocity : row.velocity;
+      AudioBuffer note = renderLayered(synth, voice.source, &event.note, velocity, event.length, row.tail);
+      addAt(mix, note, toFrames(event.start), 1.0);
+    }
+  }
+  out = toMono(mix);
+  finishOneShot(out, toFrames(std::max(row.hold, phrase.end())), kNoteLoudnessDb, row.gainDb);
+  return true;
+}
+
+bool renderLoopRow(SynthRenderer& synth, const SoundRow& row, const std::string& path, AudioBuffer& out,
+                   std::string* error) {
+  RhythmPattern pattern;
+  if (!readRhythmPattern(path, pattern, error)) return false;
+  // Each distinct hit is rendered once; the mix only places copies.
+  std::map<std::tuple<std::size_t, std::size_t, int>, AudioBuffer> rendered;
+  std::vector<PlacedSound> placed;
+  double cellSeconds = static_cast<double>(pattern.cellFrames()) / kSampleRate;
+  for (std::size_t t = 0; t < pattern.tracks.size(); ++t) {
+    const RhythmTrack& track = pattern.tracks[t];
+    std::string why;
+    auto source = parseLayeredSource(track.source, &why);
+    if (!source) {
+      if (error) *error = path + ": track '" + track.name + "': " + why;
+      return false;
+    }
+    for (const auto& hit : track.hits) {
+      auto id = std::make_tuple(t, hit.length, hit.velocity);
+      auto found = rendered.find(id);
+      if (found == rendered.end()) {
+        double hold = cellSeconds * static_cast<double>(hit.length);
+        AudioBuffer sound;
+        sound.channels = 2;
+        if (source->drum()) {
+          sound = renderLayered(synth, *source, nullptr, hit.velocity, hold, kLoopHitTail);
+        } else {
+          for (const auto& note : track.notes)
+            addAt(sound, renderLayered(synth, *source, &note, hit.velocity, hold, kLoopHitTail), 0, 1.0);
+        }
+        found = rendered.emplace(id, std::move(sound)).first;
+      }
+      placed.push_back({hit.cell * pattern.cellFrames(), &found->second, 1.0f});
+    }
+  }
+  out = mixLoop(pattern.loopFrames(), 2, placed);
+  finishLoop(out, kLoopLoudnessDb, row.gainDb);
+  return true;
+}
+
+}  // namespace
+
+std::string patternPath(const SoundRow& row, const std::string& rhythmDir) {
+  auto recipe = parseSourceRecipe(row.source, nullptr);
+  if (!recipe || !std::holds_alternative<LoopSource>(*recipe)) return {};
+  return rhythmDir + "/" + std::get<LoopSource>(*recipe).pattern + ".rhythm";
+}
+
+bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhythmDir, AudioBuffer& out,
+               std::string* error) {
+  std::string why;
+  auto recipe = parseSourceRecipe(row.source, &why);
+  if (!recipe) {
+    if (error) *error = why;
+    return false;
+  }
+  if ((row.kind == SoundKind::loop) != std::holds_alternative<LoopSource>(*recipe)) {
+    if (error) *error = "a loop row takes a loop: source, and only a loop row does";
+    return false;
+  }
+  if (auto* layered = std::get_if<LayeredSource>(&*recipe))
+    return renderNoteRow(synth, row, *layered, out, error);
+  if (auto* phrase = std::get_if<Phrase>(&*recipe)) return renderPhraseRow(synth, row, *phrase, out);
+  return renderLoopRow(synth, row, patternPath(row, rhythmDir), out, error);
+}
+
+}  // namespace velmo::bake

@@ -1,0 +1,199 @@
+#include "sounds/source_recipe.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace velmo::bake {
+
+namespace {
+
+// The drum kits of bank 128 that the soundfont holds.
+constexpr int kDrumKits[] = {0, 8, 16, 24, 25, 32, 40, 48};
+
+template <typename T>
+bool parseNumber(std::string_view text, T& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    std::size_t at = text.find(separator);
+    parts.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    text.remove_prefix(at + 1);
+  }
+}
+
+bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
+  if (auto at = text.find('@'); at != std::string_view::npos) {
+    if (!parseNumber(text.substr(at + 1), layer.levelDb) || layer.levelDb > 24 || layer.levelDb < -60) {
+      why = "bad layer level in '" + std::string(text) + "'";
+      return false;
+    }
+    text = text.substr(0, at);
+  }
+  auto numbers = [&](std::string_view body, int& first, int& second) {
+    auto slash = body.find('/');
+    if (slash == std::string_view::npos) return parseNumber(body, second) && (first = -1, true);
+    return parseNumber(body.substr(0, slash), first) && parseNumber(body.substr(slash + 1), second);
+  };
+  if (text.rfind("gm:", 0) == 0) {
+    int bank = 0, program = 0;
+    if (!numbers(text.substr(3), bank, program) || bank < 0 || bank > 127 || program < 0 || program > 127) {
+      why = "bad melodic layer '" + std::string(text) + "' (gm:BANK/PROG)";
+      return false;
+    }
+    layer.bank = bank;
+    layer.program = program;
+    return true;
+  }
+  if (text.rfind("drum:", 0) == 0) {
+    int kit = 0, note = 0;
+    if (!numbers(text.substr(5), kit, note) || note < 0 || note > 127) {
+      why = "bad drum layer '" + std::string(text) + "' (drum:NOTE or drum:KIT/NOTE)";
+      return false;
+    }
+    if (kit < 0) kit = 0;
+    if (std::find(std::begin(kDrumKits), std::end(kDrumKits), kit) == std::end(kDrumKits)) {
+      why = "no drum kit " + std::to_string(kit);
+      return false;
+    }
+    layer.drum = true;
+    layer.bank = kit;
+    layer.drumNote = note;
+    return true;
+  }
+  why = "unknown layer '" + std::string(text) + "'";
+  return false;
+}
+
+bool parseLayered(std::string_view text, LayeredSource& source, std::string& why) {
+  auto parts = split(trim(text), '|');
+  for (auto layerText : split(parts[0], '+')) {
+    SourceLayer layer;
+    if (!parseLayer(trim(layerText), layer, why)) return false;
+    source.layers.push_back(layer);
+  }
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    std::string_view filter = trim(parts[i]);
+    double hz = 0;
+    if (filter.size() < 4 || filter[2] != '=' || !parseNumber(filter.substr(3), hz) || hz < 10 ||
+        hz > 20000 || (filter.substr(0, 2) != "lp" && filter.substr(0, 2) != "hp")) {
+      why = "bad filter '" + std::string(filter) + "' (lp=HZ or hp=HZ)";
+      return false;
+    }
+    (filter[0] == 'l' ? source.lowPassHz : source.highPassHz) = hz;
+  }
+  for (const auto& layer : source.layers) {
+    if (layer.drum != source.layers.front().drum) {
+      why = "melodic and drum layers do not mix in one source";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool parseEvent(std::string_view text, bool drum, PhraseEvent& event, std::string& why) {
+  why = "bad phrase event '" + std::string(text) + "' (NOTE@START[~LENGTH][!VELOCITY])";
+  auto bang = text.find('!');
+  if (bang != std::string_view::npos) {
+    if (!parseNumber(text.substr(bang + 1), event.velocity) || event.velocity < 1 || event.velocity > 127)
+      return false;
+    text = text.substr(0, bang);
+  }
+  auto tilde = text.find('~');
+  if (tilde != std::string_view::npos) {
+    if (!parseNumber(text.substr(tilde + 1), event.length) || event.length <= 0 || event.length > 30)
+      return false;
+    text = text.substr(0, tilde);
+  }
+  auto at = text.find('@');
+  if (at == std::string_view::npos || !parseNumber(text.substr(at + 1), event.start) || event.start < 0 ||
+      event.start > 30)
+    return false;
+  std::string_view note = text.substr(0, at);
+  if (drum) {
+    if (note != "x") return false;
+  } else {
+    auto pitch = parseNoteName(note);
+    if (!pitch) return false;
+    event.note = *pitch;
+  }
+  why.clear();
+  return true;
+}
+
+bool parsePhrase(std::string_view text, Phrase& phrase, std::string& why) {
+  for (auto voiceText : split(text, ';')) {
+    auto arrow = voiceText.find('>');
+    if (arrow == std::string_view::npos) {
+      why = "a phrase voice is 'SOURCE > EVENTS'";
+      return false;
+    }
+    PhraseVoice voice;
+    if (!parseLayered(voiceText.substr(0, arrow), voice.source, why)) return false;
+    for (auto eventText : split(trim(voiceText.substr(arrow + 1)), ' ')) {
+      if (eventText.empty()) continue;
+      PhraseEvent event;
+      if (!parseEvent(eventText, voice.source.drum(), event, why)) return false;
+      voice.events.push_back(event);
+    }
+    if (voice.events.empty()) {
+      why = "a phrase voice without events";
+      return false;
+    }
+    phrase.voices.push_back(std::move(voice));
+  }
+  return true;
+}
+
+bool isPatternName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+}  // namespace
+
+double Phrase::end() const {
+  double last = 0;
+  for (const auto& voice : voices)
+    for (const auto& event : voice.events) last = std::max(last, event.start + event.length);
+  return last;
+}
+
+std::optional<LayeredSource> parseLayeredSource(std::string_view text, std::string* error) {
+  LayeredSource source;
+  std::string why;
+  if (!parseLayered(text, source, why)) {
+    if (error) *error = why;
+    return std::nullopt;
+  }
+  return source;
+}
+
+std::optional<SourceRecipe> parseSourceRecipe(std::string_view text, std::string* error) {
+  std::string why;
+  if (text.rfind("phrase:", 0) == 0) {
+    Phrase phrase;
+    if (parsePhrase(text.substr(7), phrase, why)) return phrase;
+  } else if (text.rfind("loop:", 0) == 0) {
+    if (isPatternName(text.substr(5))) return LoopSource{std::string(text.substr(5))};
+    why = "bad pattern name in '" + std::string(text) + "' (lower-case letters, digits, '_')";
+  } else {
+    LayeredSource source;
+    if (parseLayered(text, source, why)) return source;
+  }
+  if (error) *error = why;
+  return std::nullopt;
+}
+
+}  // namespace velmo::bake

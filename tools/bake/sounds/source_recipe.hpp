@@ -1,0 +1,62 @@
+#pragma once
+// What a catalogue row's source column asks for. Three shapes:
+//   layered   gm:BANK/PROG and drum:NOTE | drum:KIT/NOTE layers joined by '+', each with an optional level
+//             '@dB', then optional filters '|lp=HZ' '|hp=HZ' over the whole
+//   phrase:   voices separated by ';', each "LAYERED > EVENT EVENT ..." with EVENT =
+//   NOTE@START[~LENGTH][!VEL]
+//             (seconds; NOTE a note name for melodic voices, 'x' for drum voices)
+//   loop:     loop:NAME, the pattern assets/rhythms/NAME.rhythm
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "support/note_name.hpp"
+
+namespace velmo::bake {
+
+struct SourceLayer {
+  bool drum = false;
+  int bank = 0;      // melodic bank, or the drum kit's preset number in bank 128
+  int program = 0;   // melodic program
+  int drumNote = 0;  // the percussion key
+  double levelDb = 0;
+};
+
+struct LayeredSource {
+  std::vector<SourceLayer> layers;
+  double lowPassHz = 0;  // 0: none
+  double highPassHz = 0;
+  bool drum() const { return !layers.empty() && layers.front().drum; }
+};
+
+struct PhraseEvent {
+  NotePitch note;  // unused for drum voices
+  double start = 0;
+  double length = 0.25;
+  int velocity = 0;  // 0: the row's
+};
+
+struct PhraseVoice {
+  LayeredSource source;
+  std::vector<PhraseEvent> events;
+};
+
+struct Phrase {
+  std::vector<PhraseVoice> voices;
+  double end() const;  // when the last event lets go
+};
+
+struct LoopSource {
+  std::string pattern;
+};
+
+using SourceRecipe = std::variant<LayeredSource, Phrase, LoopSource>;
+
+// The recipe, or nothing with `error` set.
+std::optional<SourceRecipe> parseSourceRecipe(std::string_view text, std::string* error);
+std::optional<LayeredSource> parseLayeredSource(std::string_view text, std::string* error);
+
+}  // namespace velmo::bake

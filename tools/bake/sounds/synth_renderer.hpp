@@ -1,0 +1,45 @@
+#pragma once
+// One FluidSynth instance with the General MIDI soundfont loaded, rendering one note at a time. Each baker
+// worker owns one; nothing in it is shared between threads.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "sounds/source_recipe.hpp"
+#include "support/audio_buffer.hpp"
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+
+namespace velmo::bake {
+
+class SynthRenderer {
+ public:
+  // Nothing, with `error` set, when the soundfont does not load.
+  static std::unique_ptr<SynthRenderer> open(const std::string& soundfont, std::string* error);
+  ~SynthRenderer();
+  SynthRenderer(const SynthRenderer&) = delete;
+  SynthRenderer& operator=(const SynthRenderer&) = delete;
+
+  // One layer alone, stereo: note-on at frame 0, note-off after `hold` seconds, then at most `tail` seconds
+  // more, ending early once every voice has died. `tuneCents` moves the key's pitch (melodic layers only).
+  AudioBuffer renderNote(const SourceLayer& layer, int key, double tuneCents, int velocity, double hold,
+                         double tail);
+
+  // How many cents the soundfont's sample for this layer, key and velocity sounds off its equal-tempered
+  // pitch; measured once, then remembered. Zero when the note has no clear pitch.
+  double sampleDetune(const SourceLayer& layer, int key, int velocity);
+
+ private:
+  SynthRenderer() = default;
+  void reset();
+
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+  int soundfont_ = -1;
+  std::map<std::tuple<int, int, int, int>, double> detune_;
+};
+
+}  // namespace velmo::bake
