@@ -12,6 +12,10 @@ constexpr double kFadePerFrame = 0.1;
 constexpr int kFadeTimer = 0;
 constexpr int kFadeFrames = 100;
 
+// The flashes' glows, drawn over the key they light.
+constexpr const char* kWhiteFlashPicture = "isik_le_kara";
+constexpr const char* kBlackFlashPicture = "isik_le_siyah";
+
 }  // namespace
 
 void WhiteKeyFlash::onCreate() {
@@ -36,9 +40,8 @@ void BlackKeyFlash::onTimer(int index) {
 }
 
 void registerFlashes(core::KindRegistry& kinds) {
-  // Each flash shows the picture of its own name.
-  kinds.add<WhiteKeyFlash>(std::string(kWhiteFlash)).picture(std::string(kWhiteFlash));
-  kinds.add<BlackKeyFlash>(std::string(kBlackFlash)).picture(std::string(kBlackFlash));
+  kinds.add<WhiteKeyFlash>(std::string(kWhiteFlash)).picture(kWhiteFlashPicture);
+  kinds.add<BlackKeyFlash>(std::string(kBlackFlash)).picture(kBlackFlashPicture);
 }
 
 }  // namespace velmo::keyboard

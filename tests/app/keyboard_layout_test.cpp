@@ -133,16 +133,16 @@ TEST(KeyboardLayout, DrawsItsPicturesInItsOwnOrder) {
   EXPECT_EQ(
       run("o_ses_kontrol_syh_acik", doAndDoSharp),
       (std::vector<std::string>{"siyah_tus*9", "aaabb12*12", "ritim_atak_dogme*1", "ritim_atak_dogme2*1",
-                                "ss*6", "basik_tus*1", "siyah_tus_bas*1", "o_le_siyah*1"}));
+                                "ss*6", "basik_tus*1", "siyah_tus_bas*1", "isik_le_siyah*1"}));
   EXPECT_EQ(run("o_ses_kontrol1", doAndDoSharp),
-            (std::vector<std::string>{"siyah_tus*9", "bolsuk*13", "lee*12", "le_kara*1", "o_le_kara*1",
-                                      "o_le_siyah*1"}));
+            (std::vector<std::string>{"siyah_tus*9", "bolsuk*13", "lee*12", "le_kara*1", "isik_le_kara*1",
+                                      "isik_le_siyah*1"}));
   EXPECT_EQ(run("o_ses_kontrol_2", doAndDoSharp), (std::vector<std::string>{"aaabb12*12", "basik_3*1"}));
 
   KeyboardWorld w("o_ses_kontrol_syh_acik");
   w.run("key 120 down\nframes 1\n");
   EXPECT_NE(w.drawn("siyah_tus_bas", 803, 322), nullptr);  // its picture point lies past the edge
-  EXPECT_NE(w.drawn("o_le_siyah", 803, 322), nullptr);
+  EXPECT_NE(w.drawn("isik_le_siyah", 803, 322), nullptr);
 }
 
 TEST(KeyFlash, AWhiteKeyFlashGoesWhenThePointerLeavesIt) {

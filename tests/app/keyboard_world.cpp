@@ -11,25 +11,6 @@
 namespace velmo::testing {
 namespace {
 
-// The keyboard's pictures at the sizes of the touch areas they are drawn over. Only the flashes' sizes
-// are behaviour here (a white-key flash goes when the pointer leaves it).
-constexpr const char* kPictures = R"(# name	width	height	origin_x	origin_y	frames
-aaabb12	60	160	0	0	1
-basik_tus	60	160	0	0	1
-basik_3	64	160	0	0	1
-bolsuk	60	137	0	0	1
-lee	60	137	0	0	1
-le_kara	60	137	0	0	1
-siyah_tus	40	66	0	0	1
-siyah_tus2	40	66	0	0	1
-siyah_tus_bas	40	66	0	0	1
-ritim_atak_dogme	60	43	0	0	1
-ritim_atak_dogme2	66	43	0	0	1
-ss	50	32	0	0	1
-o_le_kara	60	137	0	0	1
-o_le_siyah	40	66	0	0	1
-)";
-
 constexpr const char* kLayouts[] = {"o_ses_kontrol", "o_ses_kontrol_syh_acik", "o_ses_kontrol1",
                                     "o_ses_kontrol_2"};
 
@@ -42,8 +23,10 @@ KeyboardWorld::KeyboardWorld(const std::string& screen) {
     for (const char* kind : {layout, "cal", "cal_karma", "yeni_sesler_cal"})
       screens_.place(layout, kind, 0, 0);
   }
+  // The real picture catalogue: its sizes are the flashes' areas, and a picture a layout names but the
+  // catalogue lacks fails the test through the world's error report.
   std::string error;
-  EXPECT_TRUE(pictures_.loadText(kPictures, &error)) << error;
+  EXPECT_TRUE(app::loadPictures(pictures_, app::assetDirectory(), &error)) << error;
   world_ = std::make_unique<core::World>(core::WorldParts{kinds_, screens_, pictures_, sound_, {}});
   world_->setUserData(&context_);
   world_->onError = [](const std::string& message) { ADD_FAILURE() << message; };

@@ -1,7 +1,7 @@
 #pragma once
 // A headless world of the real app's kinds and screens for the keyboard's tests, with one extra screen
-// per keyboard layout (the layout and the three note players), a small picture catalogue of the
-// keyboard's pictures, and the script driver to press keys and touch the screen.
+// per keyboard layout (the layout and the three note players), the app's picture catalogue, and the
+// script driver to press keys and touch the screen.
 
 #include <memory>
 #include <string>
