@@ -20,8 +20,8 @@ void KeyboardLayout::onCreate() {
   row_ = &layoutRows()[static_cast<std::size_t>(row())];
   guiWidth_ = kGuiWidth;
   guiHeight_ = kGuiHeight;
-  auto resolve = [this](const std::vector<KeySpot>& keys, std::vector<Drawn>& out) {
-    for (const KeySpot& k : keys) out.push_back({pictureNamed(k.resting), pictureNamed(k.pressed)});
+  auto resolve = [this](const std::vector<KeySpot>& spots, std::vector<Drawn>& out) {
+    for (const KeySpot& k : spots) out.push_back({pictureNamed(k.resting), pictureNamed(k.pressed)});
   };
   resolve(row_->white, white_);
   resolve(row_->black, black_);
@@ -46,8 +46,8 @@ void KeyboardLayout::registerKeys() {
   if (registered()) return;  // never twice at one time
   input::KeyCodes& codes = world().keys();
   codes.setLayerSize(guiWidth_, guiHeight_);
-  for (const auto* keys : {&row_->white, &row_->black, &row_->accentPads, &row_->bendKeys})
-    for (const KeySpot& k : *keys)
+  for (const auto* spots : {&row_->white, &row_->black, &row_->accentPads, &row_->bendKeys})
+    for (const KeySpot& k : *spots)
       if (k.code != 0) handles_.push_back(codes.addRect(k.code, k.rect.x, k.rect.y, k.rect.w, k.rect.h));
 }
 
@@ -56,10 +56,10 @@ void KeyboardLayout::withdrawKeys() {
   handles_.clear();
 }
 
-void KeyboardLayout::makeFlashes(const std::vector<KeySpot>& keys, std::string_view flash) {
+void KeyboardLayout::makeFlashes(const std::vector<KeySpot>& spots, std::string_view flash) {
   if (flash.empty()) return;
-  for (const KeySpot& k : keys)
-    if (k.code != 0 && this->keys().pressed(k.code)) world().create(flash, k.flash.x, k.flash.y);
+  for (const KeySpot& k : spots)
+    if (k.code != 0 && keys().pressed(k.code)) world().create(flash, k.flash.x, k.flash.y);
 }
 
 void KeyboardLayout::onStep() {
@@ -67,12 +67,12 @@ void KeyboardLayout::onStep() {
   makeFlashes(row_->black, row_->blackFlash);
 }
 
-void KeyboardLayout::drawKeys(gfx::Canvas& canvas, const std::vector<KeySpot>& keys,
+void KeyboardLayout::drawKeys(gfx::Canvas& canvas, const std::vector<KeySpot>& spots,
                               const std::vector<Drawn>& drawn, bool pressedOnly) {
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const KeySpot& k = keys[i];
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const KeySpot& k = spots[i];
     gfx::PictureId shown = pressedOnly ? drawn[i].pressed : drawn[i].resting;
-    if (pressedOnly && (k.code == 0 || !this->keys().pressed(k.code))) continue;
+    if (pressedOnly && (k.code == 0 || !keys().pressed(k.code))) continue;
     if (shown != gfx::kNoPicture) canvas.sprite(shown, 0, k.picture.x, k.picture.y);
   }
 }

@@ -34,9 +34,9 @@ class KeyboardLayout : public app::Object {
     gfx::PictureId pressed = gfx::kNoPicture;
   };
   gfx::PictureId pictureNamed(std::string_view name);
-  void drawKeys(gfx::Canvas& canvas, const std::vector<KeySpot>& keys, const std::vector<Drawn>& drawn,
+  void drawKeys(gfx::Canvas& canvas, const std::vector<KeySpot>& spots, const std::vector<Drawn>& drawn,
                 bool pressedOnly);
-  void makeFlashes(const std::vector<KeySpot>& keys, std::string_view flash);
+  void makeFlashes(const std::vector<KeySpot>& spots, std::string_view flash);
 
   const LayoutRow* row_ = nullptr;
   double guiWidth_ = 0, guiHeight_ = 0;
