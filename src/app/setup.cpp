@@ -5,20 +5,24 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/keyboard_screen.hpp"
 #include "app/screens.hpp"
 #include "app/test_screen.hpp"
+#include "keyboard/keyboard_kinds.hpp"
 
 namespace velmo::app {
 
 void registerKinds(core::KindRegistry& kinds) {
   // Each subsystem adds its kinds here.
   registerTestScreenKinds(kinds);
+  keyboard::registerKeyboardKinds(kinds);
 }
 
 void layOutScreens(core::ScreenRegistry& screens) {
   // Every screen exists, even while nothing stands on it yet; subsystems add their placements.
   for (std::string_view name : kScreenNames) screens.add(name);
   layOutTestScreen(screens);
+  layOutKeyboardScreen(screens);
 }
 
 bool loadPictures(gfx::PictureCatalogue& pictures, const std::string& assetDir, std::string* error) {
@@ -49,8 +53,12 @@ std::string fromEnvironmentOr(const char* variable, const char* fallback) {
 }
 }  // namespace
 
-std::string assetDirectory() { return fromEnvironmentOr("VELMO_ASSETS", VELMO_ASSET_DIR); }
+std::string assetDirectory() {
+  return fromEnvironmentOr("VELMO_ASSETS", VELMO_ASSET_DIR);
+}
 
-std::string bakedDirectory() { return fromEnvironmentOr("VELMO_BAKED", VELMO_BAKED_DIR); }
+std::string bakedDirectory() {
+  return fromEnvironmentOr("VELMO_BAKED", VELMO_BAKED_DIR);
+}
 
 }  // namespace velmo::app

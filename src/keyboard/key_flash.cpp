@@ -1,0 +1,47 @@
+#include "keyboard/key_flash.hpp"
+
+#include "keyboard/layout_tables.hpp"
+
+namespace velmo::keyboard {
+namespace {
+
+// How far in front of the keys each flash is drawn.
+constexpr double kWhiteFlashNearer = 300;
+constexpr double kBlackFlashNearer = 3050;
+constexpr double kFadePerFrame = 0.1;
+constexpr int kFadeTimer = 0;
+constexpr int kFadeFrames = 100;
+
+// The flashes' glows, drawn over the key they light.
+constexpr const char* kWhiteFlashPicture = "isik_le_kara";
+constexpr const char* kBlackFlashPicture = "isik_le_siyah";
+
+}  // namespace
+
+void WhiteKeyFlash::onCreate() {
+  depth -= kWhiteFlashNearer;
+}
+
+void BlackKeyFlash::onCreate() {
+  depth -= kBlackFlashNearer;
+  yokim_ = 0;
+}
+
+void BlackKeyFlash::onStep() {
+  if (yokim_ == 0 && !keys().anyCodeHeld()) {
+    yokim_ = 1;
+    setTimer(kFadeTimer, kFadeFrames);
+  }
+  if (yokim_ == 1) alpha -= kFadePerFrame;
+}
+
+void BlackKeyFlash::onTimer(int index) {
+  if (index == kFadeTimer) destroy();
+}
+
+void registerFlashes(core::KindRegistry& kinds) {
+  kinds.add<WhiteKeyFlash>(std::string(kWhiteFlash)).picture(kWhiteFlashPicture);
+  kinds.add<BlackKeyFlash>(std::string(kBlackFlash)).picture(kBlackFlashPicture);
+}
+
+}  // namespace velmo::keyboard

@@ -1,0 +1,66 @@
+#pragma once
+// The keyboard layouts `o_ses_kontrol`, `o_ses_kontrol_syh_acik`, `o_ses_kontrol1` and `o_ses_kontrol_2`:
+// one class over the rows of layout_tables. A layout binds its rectangles to key codes once per
+// activation, draws its keys (a pressed picture for exactly the frame of the press) and, where its row
+// says so, makes a flash on every pressed key. Nothing else in the keyboard reads touches.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "app/context.hpp"
+#include "keyboard/layout_tables.hpp"
+#include "platform/core/kind.hpp"
+#include "platform/gfx/picture_catalogue.hpp"
+#include "platform/input/key_codes.hpp"
+
+namespace velmo::keyboard {
+
+class KeyboardLayout : public app::Object {
+ public:
+  void onCreate() override;
+  void onDestroy() override;
+  void onStep() override;
+  void onDraw(gfx::Canvas& canvas) override;
+
+  // Registration, kept by the layout's keeper in step with the layout's activity.
+  void registerKeys();
+  void withdrawKeys();
+  bool registered() const { return !handles_.empty(); }
+
+ private:
+  struct Drawn {
+    gfx::PictureId resting = gfx::kNoPicture;
+    gfx::PictureId pressed = gfx::kNoPicture;
+  };
+  gfx::PictureId pictureNamed(std::string_view name);
+  void drawKeys(gfx::Canvas& canvas, const std::vector<KeySpot>& spots, const std::vector<Drawn>& drawn,
+                bool pressedOnly);
+  void makeFlashes(const std::vector<KeySpot>& spots, std::string_view flash);
+
+  const LayoutRow* row_ = nullptr;
+  double guiWidth_ = 0, guiHeight_ = 0;
+  std::vector<input::RectHandle> handles_;  // the key handles, while registered
+  std::vector<Drawn> white_, black_, pads_, bends_;
+  std::array<gfx::PictureId, 2> whiteResting_{gfx::kNoPicture, gfx::kNoPicture};
+  core::InstanceId keeper_ = 0;
+  std::vector<std::string_view> missing_;  // pictures already reported missing
+};
+
+// Withdraws a layout's rectangles while the layout is deactivated (a panel over the keyboard screen)
+// and registers them again when it comes back. A hidden instance runs no events, so the layout cannot
+// notice this itself; its keeper, made with it and outside every set that panels hide, can.
+class KeyRectKeeper : public app::Object {
+ public:
+  void watch(core::InstanceId layout) { layout_ = layout; }
+  void onStep() override;
+
+ private:
+  core::InstanceId layout_ = 0;
+};
+
+inline constexpr const char* kKeyRectKeeper = "key_rect_keeper";
+
+void registerLayouts(core::KindRegistry& kinds);
+
+}  // namespace velmo::keyboard
