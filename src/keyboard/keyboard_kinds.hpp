@@ -1,5 +1,5 @@
 #pragma once
-// Every object kind of the playable keyboard: the four layouts and their keeper, the key flashes and the
+// Every object kind of the playable keyboard: the four layouts, the key flashes and the
 // three white-key note players.
 
 #include "platform/core/kind.hpp"

@@ -31,15 +31,10 @@ void KeyboardLayout::onCreate() {
     whiteResting_[i] = pictureNamed(row_->whiteResting[i]);
 
   registerKeys();
-  if (auto* keeper = dynamic_cast<KeyRectKeeper*>(world().create(kKeyRectKeeper, x, y))) {
-    keeper->watch(id());
-    keeper_ = keeper->id();
-  }
 }
 
 void KeyboardLayout::onDestroy() {
   withdrawKeys();
-  if (core::Instance* keeper = world().find(keeper_)) keeper->destroy();
 }
 
 void KeyboardLayout::registerKeys() {
@@ -106,22 +101,9 @@ void KeyboardLayout::onDraw(gfx::Canvas& canvas) {
   }
 }
 
-void KeyRectKeeper::onStep() {
-  auto* layout = dynamic_cast<KeyboardLayout*>(world().find(layout_));
-  if (!layout || layout->destroyed()) {
-    destroy();
-    return;
-  }
-  if (!layout->active())
-    layout->withdrawKeys();
-  else
-    layout->registerKeys();
-}
-
 void registerLayouts(core::KindRegistry& kinds) {
   int row = 0;
   for (const LayoutRow& layout : layoutRows()) kinds.add<KeyboardLayout>(std::string(layout.kind), row++);
-  kinds.add<KeyRectKeeper>(kKeyRectKeeper);
 }
 
 }  // namespace velmo::keyboard

@@ -22,13 +22,14 @@ class KeyboardLayout : public app::Object {
   void onDestroy() override;
   void onStep() override;
   void onDraw(gfx::Canvas& canvas) override;
+  // A panel hides the layout: its keys give no codes until it is shown again.
+  void onDeactivate() override { withdrawKeys(); }
+  void onActivate() override { registerKeys(); }
 
-  // Registration, kept by the layout's keeper in step with the layout's activity.
+ private:
   void registerKeys();
   void withdrawKeys();
   bool registered() const { return !handles_.empty(); }
-
- private:
   struct Drawn {
     gfx::PictureId resting = gfx::kNoPicture;
     gfx::PictureId pressed = gfx::kNoPicture;
@@ -43,23 +44,8 @@ class KeyboardLayout : public app::Object {
   std::vector<input::RectHandle> handles_;  // the key handles, while registered
   std::vector<Drawn> white_, black_, pads_, bends_;
   std::array<gfx::PictureId, 2> whiteResting_{gfx::kNoPicture, gfx::kNoPicture};
-  core::InstanceId keeper_ = 0;
   std::vector<std::string_view> missing_;  // pictures already reported missing
 };
-
-// Withdraws a layout's rectangles while the layout is deactivated (a panel over the keyboard screen)
-// and registers them again when it comes back. A hidden instance runs no events, so the layout cannot
-// notice this itself; its keeper, made with it and outside every set that panels hide, can.
-class KeyRectKeeper : public app::Object {
- public:
-  void watch(core::InstanceId layout) { layout_ = layout; }
-  void onStep() override;
-
- private:
-  core::InstanceId layout_ = 0;
-};
-
-inline constexpr const char* kKeyRectKeeper = "key_rect_keeper";
 
 void registerLayouts(core::KindRegistry& kinds);
 

@@ -67,6 +67,8 @@ class Probe : public core::Instance {
   void onDragStart(const core::DragEvent& d) override;
   void onDragUpdate(const core::DragEvent& d) override;
   void onDragEnd(const core::DragEvent& d) override;
+  void onDeactivate() override { note("hide"); }
+  void onActivate() override { note("show"); }
 
   int counter = 0;  // a variable of the kind, to see what a change of kind keeps
 };

@@ -96,7 +96,8 @@ std::vector<RuntimeCase> cases() {
        },
        {"b:"},
        // a steps first, so b misses frame 1's step; its timer counted in frame 1 and then stood still.
-       {"F0 b:create", "F4 b:step", "F5 b:step", "F6 b:timer0", "F6 b:step", "F7 b:step"}},
+       {"F0 b:create", "F1 b:hide", "F4 b:show", "F4 b:step", "F5 b:step", "F6 b:timer0", "F6 b:step",
+        "F7 b:step"}},
       {"GoToInAStepSkipsTheRestAndEntersTheNewScreenInLayoutOrder",
        [](Harness& h) {
          h.hooks["a"].step = [](Probe& p) {
@@ -257,6 +258,24 @@ std::vector<RuntimeCase> cases() {
        },
        {"a:hover", "a:leave"},
        {"F1 a:hover"}},
+      {"HidingAndShowingTellsTheObjectOnceAndAtOnce",
+       [](Harness& h) {
+         h.hooks["b"].step = [](Probe& p) {
+           if (p.world().frameNumber() == 1) {
+             p.world().deactivateAll("a");
+             p.world().deactivateAll("a");
+             p.note("hid");
+           }
+           if (p.world().frameNumber() == 2) {
+             p.world().activateAll("a");
+             p.world().activateAll("a");
+           }
+         };
+         h.start("one");
+         h.frames(3);
+       },
+       {"a:hide", "a:show", "b:hid"},
+       {"F1 a:hide", "F1 b:hid", "F2 a:show"}},
       {"SlidingOntoAnObjectHoldsItWithoutAPress",
        [](Harness& h) {
          h.hooks["b"].press = [](Probe&) {};
@@ -324,7 +343,9 @@ std::vector<RuntimeCase> cases() {
 }
 
 // Test names and failure messages show the case's name rather than its bytes.
-void PrintTo(const RuntimeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RuntimeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RuntimeRules : public ::testing::TestWithParam<RuntimeCase> {};
 

@@ -85,6 +85,10 @@ class Instance : public InstanceState {
   // Handlers. Every one does nothing unless the kind overrides it.
   virtual void onCreate() {}
   virtual void onDestroy() {}  // destroyed by a step or by the end of its screen
+  // The runtime's own notice, at once, when another object hides or shows this one: what the object
+  // holds outside itself (key rectangles) can follow. Not an event: a hidden object gets no events.
+  virtual void onDeactivate() {}
+  virtual void onActivate() {}
   virtual void onStep() {}
   virtual void onTimer(int /*index*/) {}
   virtual void onKeyPress(int /*code*/) {}

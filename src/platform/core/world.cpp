@@ -132,11 +132,15 @@ Instance* World::changeKind(Instance& instance, std::string_view kind, bool runC
 }
 
 void World::deactivate(Instance& i) {
+  if (!i.active_ || i.destroyed_) return;
   i.active_ = false;
   i.hovered_ = false;  // deaf while hidden: coming back under a resting pointer is not a leave
+  i.onDeactivate();
 }
 void World::activate(Instance& i) {
+  if (i.active_ || i.destroyed_) return;
   i.active_ = true;
+  i.onActivate();
 }
 
 void World::deactivateAll(std::string_view kind) {
@@ -146,8 +150,7 @@ void World::deactivateAll(std::string_view kind) {
 
 void World::activateAll(std::string_view kind) {
   if (const auto* list = kindListIfAny(kinds_.find(kind)))
-    for (Instance* i : *list)
-      if (!i->destroyed_) i->active_ = true;
+    for (Instance* i : *list) activate(*i);
 }
 
 std::vector<Instance*> World::all(std::string_view kind) const {

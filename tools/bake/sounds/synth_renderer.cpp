@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "support/note_tuning.hpp"
@@ -23,6 +25,16 @@ constexpr int kDrumBank = 128;
 
 void quiet(int, const char*, void*) {}
 
+// With dynamic sample loading, tearing a synth down makes FluidSynth complain about samples it has
+// already released itself; the sound is unaffected, so those lines are dropped and other errors print.
+void errorsButUnloadNoise(int, const char* message, void*) {
+  std::string_view text(message ? message : "");
+  if (text.find("sample data not found in cache") != std::string_view::npos ||
+      text.find("Unable to unload sample") != std::string_view::npos)
+    return;
+  std::fprintf(stderr, "fluidsynth: error: %s\n", message ? message : "");
+}
+
 std::size_t wholeBlocks(double seconds) {
   auto frames = static_cast<std::size_t>(std::ceil(seconds * kSampleRate));
   return (frames + kBlock - 1) / kBlock * kBlock;
@@ -35,6 +47,7 @@ std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::string& soundfont,
   fluid_set_log_function(FLUID_WARN, quiet, nullptr);
   fluid_set_log_function(FLUID_INFO, quiet, nullptr);
   fluid_set_log_function(FLUID_DBG, quiet, nullptr);
+  fluid_set_log_function(FLUID_ERR, errorsButUnloadNoise, nullptr);
   std::unique_ptr<SynthRenderer> renderer(new SynthRenderer);
   renderer->settings_ = new_fluid_settings();
   auto* settings = renderer->settings_;
