@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,10 @@ struct RateCase {
   std::vector<RateStep> steps;
   double expected;  // the last play's rate, read back from the output
 };
+
+void PrintTo(const RateCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MixerRates : public ::testing::TestWithParam<RateCase> {};
 
@@ -106,6 +111,10 @@ struct StealCase {
   int newcomer;
   int stolen;  // index into `playing`, or -1 when the newcomer cannot sound
 };
+
+void PrintTo(const StealCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MixerStealing : public ::testing::TestWithParam<StealCase> {};
 
@@ -307,6 +316,10 @@ struct GainCase {
   float midway;  // at 50 ms
   float settled;
 };
+
+void PrintTo(const GainCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MixerGain : public ::testing::TestWithParam<GainCase> {};
 
