@@ -53,6 +53,11 @@ void MixVoices(benchmark::State& state) {
   state.counters["us_per_voice_block"] = spent.count() * 1e6 / (blocks * static_cast<double>(voices));
   // A block lasts 256 / 48000 s; the share of that spent mixing is the share of one core it needs.
   state.counters["core_pct"] = 100 * spent.count() / (blocks * kBlock / 48000.0);
+  // What the bank holds for one second of one channel: the price of the installed note and loop library.
+  const SampleData& held = *bank.data(id);
+  state.counters["pcm_bytes_per_channel_second"] =
+      static_cast<double>(held.pcm.capacity() * sizeof(held.pcm[0])) /
+      (static_cast<double>(held.frames * static_cast<std::size_t>(held.channels)) / held.sampleRate);
   mixer.stopAll();
 }
 
