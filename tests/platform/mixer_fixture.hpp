@@ -11,6 +11,9 @@
 
 namespace velmo::audio::testing {
 
+// The bank keeps PCM at 16 bits, so a level read back is exact only to one step of that.
+constexpr float kPcmStep = 1.0f / 32768;
+
 inline std::vector<float> sine(double hz, double amplitude, std::size_t frames, double rate = 48000) {
   std::vector<float> out(frames);
   for (std::size_t i = 0; i < frames; ++i)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +30,10 @@ struct RateCase {
   std::vector<RateStep> steps;
   double expected;  // the last play's rate, read back from the output
 };
+
+void PrintTo(const RateCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MixerRates : public ::testing::TestWithParam<RateCase> {};
 
@@ -107,6 +114,10 @@ struct StealCase {
   int stolen;  // index into `playing`, or -1 when the newcomer cannot sound
 };
 
+void PrintTo(const StealCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class MixerStealing : public ::testing::TestWithParam<StealCase> {};
 
 TEST_P(MixerStealing, LowestPriorityOldestFirstNeverHigher) {
@@ -167,7 +178,7 @@ TEST(MixerLifetime, StopByNameCutsAnInstanceStartedInTheSameFrame) {
   std::vector<float> out = left(render(mixer, 1024));
   // Only the earlier one was ever heard, so only it fades; the same-frame one never sounds.
   EXPECT_NEAR(out[0], 0.4f, 1e-4);
-  EXPECT_NEAR(out.back(), 0.1f, 1e-5);
+  EXPECT_NEAR(out.back(), 0.1f, kPcmStep);
 }
 
 TEST(MixerLifetime, CommandsReachTheAudioThreadAtEndFrame) {
@@ -180,7 +191,7 @@ TEST(MixerLifetime, CommandsReachTheAudioThreadAtEndFrame) {
   EXPECT_EQ(peak(out), 0.0f);
   mixer.endFrame();
   mixer.mix(out.data(), 256);
-  EXPECT_NEAR(out[0], 0.3f, 1e-5);
+  EXPECT_NEAR(out[0], 0.3f, kPcmStep);
 }
 
 TEST(MixerLifetime, MissingSamplesPlayNothingAndAreReportedOncePerName) {
@@ -246,7 +257,7 @@ TEST_P(MixerCuts, FadeOverAFewMillisecondsWithoutAStep) {
   Mixer mixer(bank, {.voices = 1});
   SoundHandle h = mixer.play("loud", 1, true);
   std::vector<float> before = left(render(mixer, 512));
-  EXPECT_NEAR(before.back(), 0.8f, 1e-5);
+  EXPECT_NEAR(before.back(), 0.8f, kPcmStep);
   switch (GetParam()) {
     case Cut::Handle:
       mixer.stop(h);
@@ -308,6 +319,10 @@ struct GainCase {
   float settled;
 };
 
+void PrintTo(const GainCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class MixerGain : public ::testing::TestWithParam<GainCase> {};
 
 TEST_P(MixerGain, GroupsRampLinearly) {
@@ -320,7 +335,7 @@ TEST_P(MixerGain, GroupsRampLinearly) {
   mixer.setGain(c.ramped, 0.25, c.seconds);
   std::vector<float> out = left(render(mixer, 9600));
   EXPECT_NEAR(out[2400], c.midway, 2e-3);
-  EXPECT_NEAR(out[7200], c.settled, 1e-5);
+  EXPECT_NEAR(out[7200], c.settled, kPcmStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -404,6 +419,33 @@ TEST(SampleBank, InstallsInt16AndFloatAndRejectsBadShapes) {
 
   bank.declare("y", GainGroup::Notes);
   EXPECT_FALSE(bank.declare("z", GainGroup::Notes).has_value());  // full
+}
+
+TEST(SampleBank, FloatPcmIsStoredAsRoundedClampedInt16) {
+  SampleBank bank(1);
+  SampleId id = *bank.declare("x", GainGroup::Notes);
+  struct Case {
+    float in;
+    std::int16_t stored;
+  };
+  const Case cases[] = {
+      {0.0f, 0},
+      {1.4f * kPcmStep, 1},  // to the nearest step
+      {1.6f * kPcmStep, 2},
+      {-1.6f * kPcmStep, -2},
+      {-12345 * kPcmStep, -12345},  // anything that came from 16 bits comes back exactly
+      {1.0f, 32767},                // full scale clamps to the top step
+      {3.0f, 32767},
+      {-1.0f, -32768},
+      {-7.5f, -32768},
+      {std::numeric_limits<float>::infinity(), 32767},
+      {std::numeric_limits<float>::quiet_NaN(), 0},
+  };
+  std::vector<float> in;
+  for (const Case& c : cases) in.push_back(c.in);
+  ASSERT_TRUE(bank.install(id, in, 1, 48000));
+  const SampleData* d = bank.data(id);
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(d->pcm[i], cases[i].stored) << cases[i].in;
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 //
 // A play that cannot sound (unknown or unloaded sample, or a full pool with no voice of the same or a
 // lower priority to steal) still returns a fresh handle; isPlaying() says false for it at once.
+//
+// Everything is allocated at construction. The command ring is large enough for many frames of busy
+// play; should it still fill (no mix() running for a long time), the frame's batch is handed over
+// early and, if that does not help, commands are dropped and counted (droppedCommands()).
+// Stop the device before the mixer goes; the bank must outlive the mixer.
 
 #include <atomic>
 #include <cstddef>

@@ -2,7 +2,10 @@
 // One voice as the audio thread sees it, and how it is rendered: 4-point Catmull-Rom interpolation
 // at any rate, a loop that reads across its seam from the start, and a linear fade for cuts.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/audio/sample_bank.hpp"
 #include "platform/audio/sound.hpp"
@@ -12,16 +15,24 @@ namespace velmo::audio {
 struct MixerVoice {
   SoundHandle handle = kNoSound;  // kNoSound: the voice is free
   const SampleData* sample = nullptr;
-  double position = 0;  // in sample frames
-  double rate = 1;      // the instance's rate
-  double step = 0;      // sample frames per output frame: rate * sample rate / output rate
+  // Position and step in sample frames, fixed point with 32 fraction bits: the step adds exactly,
+  // and the integer part indexes the PCM without a conversion.
+  static constexpr int kFractionBits = 32;
+  std::uint64_t position = 0;
+  std::uint64_t step = 0;  // per output frame: rate * sample rate / output rate
+  double rate = 1;         // the instance's rate
   bool loop = false;
   bool sounded = false;  // has rendered at least one frame
   GainGroup group = GainGroup::Notes;
   float envelope = 1;
   float fadeStep = 0;  // > 0 while fading out; the voice ends when the envelope reaches 0
 
-  void retune(double outputRate) { step = rate * sample->sampleRate / outputRate; }
+  void retune(double outputRate) {
+    // Rates outside [0, 256] make no sense for playback; clamping keeps the fixed point in range.
+    const double frames = std::clamp(rate * sample->sampleRate / outputRate, 0.0, 256.0);
+    step = static_cast<std::uint64_t>(std::llround(std::ldexp(frames, kFractionBits)));
+  }
+  double framePosition() const { return std::ldexp(static_cast<double>(position), -kFractionBits); }
 };
 
 // Adds `frames` frames of the voice into the interleaved stereo `bus` and advances it. False once the

@@ -1,5 +1,8 @@
 #include "platform/audio/sample_bank.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmo::audio {
 
 namespace {
@@ -7,6 +10,13 @@ namespace {
 bool validShape(std::size_t values, int channels, double sampleRate) {
   return (channels == 1 || channels == 2) && sampleRate > 0 &&
          values % static_cast<std::size_t>(channels) == 0;
+}
+
+// Exact for anything that came from 16 bits (x * 32768 is then a whole number); clamping first keeps
+// the conversion defined for out-of-range input, and a NaN would otherwise survive the clamp.
+std::int16_t toInt16(float x) {
+  if (std::isnan(x)) return 0;
+  return static_cast<std::int16_t>(std::lround(std::clamp(x * 32768.0f, -32768.0f, 32767.0f)));
 }
 
 }  // namespace
@@ -48,7 +58,8 @@ const SampleData* SampleBank::data(SampleId id) const {
 bool SampleBank::install(SampleId id, std::span<const float> interleaved, int channels, double sampleRate) {
   if (id >= size() || !validShape(interleaved.size(), channels, sampleRate)) return false;
   auto sample = std::make_unique<SampleData>();
-  sample->pcm.assign(interleaved.begin(), interleaved.end());
+  sample->pcm.resize(interleaved.size());
+  std::transform(interleaved.begin(), interleaved.end(), sample->pcm.begin(), toInt16);
   sample->frames = interleaved.size() / static_cast<std::size_t>(channels);
   sample->channels = channels;
   sample->sampleRate = sampleRate;
@@ -59,9 +70,7 @@ bool SampleBank::install(SampleId id, std::span<const std::int16_t> interleaved,
                          double sampleRate) {
   if (id >= size() || !validShape(interleaved.size(), channels, sampleRate)) return false;
   auto sample = std::make_unique<SampleData>();
-  sample->pcm.resize(interleaved.size());
-  for (std::size_t i = 0; i < interleaved.size(); ++i)
-    sample->pcm[i] = static_cast<float>(interleaved[i]) * (1.0f / 32768.0f);
+  sample->pcm.assign(interleaved.begin(), interleaved.end());
   sample->frames = interleaved.size() / static_cast<std::size_t>(channels);
   sample->channels = channels;
   sample->sampleRate = sampleRate;

@@ -20,15 +20,23 @@ namespace velmo::audio {
 
 using SampleId = std::uint32_t;
 
-// A sample's PCM as the mixer reads it: float, interleaved, 1 or 2 channels, at its own rate. Immutable
-// once published; the bank keeps it alive until the bank itself goes.
+// A sample's PCM as the mixer reads it: 16-bit, interleaved, 1 or 2 channels, at its own rate. Kept
+// at 16 bits because the baked files are 16-bit and the whole note and loop library stays installed:
+// floats would double its memory for no audible gain. Immutable once published; the bank keeps it
+// alive until the bank itself goes.
 struct SampleData {
-  std::vector<float> pcm;  // frames * channels
+  static constexpr float kScale = 1.0f / 32768.0f;  // full scale: -32768 reads as -1
+
+  std::vector<std::int16_t> pcm;  // frames * channels
   std::size_t frames = 0;
   int channels = 1;
   double sampleRate = 48000;
 
-  float at(std::size_t frame, int channel) const { return pcm[frame * channels + channel]; }
+  float at(std::size_t frame, int channel) const {
+    return static_cast<float>(
+               pcm[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]) *
+           kScale;
+  }
 };
 
 class SampleBank {
@@ -51,6 +59,7 @@ class SampleBank {
   GainGroup group(SampleId id) const;
 
   // Installs PCM for a declared sample, from any thread. `interleaved` holds frames * channels values.
+  // Float PCM is rounded to 16 bits, clamped to [-1, 32767/32768] (a NaN reads as silence).
   // False (and nothing changes) for an unknown id, channels other than 1 or 2, a rate that is not
   // positive, or a length that is not a whole number of frames. A second install replaces the first;
   // voices already playing the first keep reading it.
