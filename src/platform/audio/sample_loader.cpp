@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -55,11 +56,11 @@ bool SampleLoader::loadOne(SampleId id, std::string& why) {
     why = "cannot read " + path + ": " + sf_strerror(nullptr);
     return false;
   }
-  std::vector<float> pcm;
+  std::vector<std::int16_t> pcm;  // the bank keeps 16-bit PCM: read it as such
   bool ok = info.channels >= 1 && info.channels <= 2 && info.frames > 0;
   if (ok) {
     pcm.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    sf_count_t read = sf_readf_float(file, pcm.data(), info.frames);
+    sf_count_t read = sf_readf_short(file, pcm.data(), info.frames);
     pcm.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
     ok = read > 0 && bank_.install(id, pcm, info.channels, info.samplerate);
   }
