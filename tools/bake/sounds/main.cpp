@@ -18,9 +18,7 @@
 
 #include "sounds/bake_state.hpp"
 #include "sounds/row_render.hpp"
-#include "sounds/source_recipe.hpp"
 #include "sounds/synth_renderer.hpp"
-#include "support/rhythm_pattern.hpp"
 #include "support/sound_catalogue.hpp"
 #include "support/wav_file.hpp"
 
@@ -89,17 +87,13 @@ std::string findSoundfont(const std::string& given) {
   return {};
 }
 
-// Every recipe and pattern is checked before any rendering starts, so a typo fails the build at once.
+// Every row is checked before any rendering starts, so a typo fails the build at once, with every bad row
+// listed.
 bool checkRows(const std::vector<SoundRow>& rows, const std::string& rhythms) {
   bool good = true;
   for (const auto& row : rows) {
     std::string why;
-    auto recipe = parseSourceRecipe(row.source, &why);
-    if (recipe && std::holds_alternative<LoopSource>(*recipe)) {
-      RhythmPattern pattern;
-      if (!readRhythmPattern(patternPath(row, rhythms), pattern, &why)) recipe.reset();
-    }
-    if (!recipe) {
+    if (!checkRow(row, rhythms, &why)) {
       std::fprintf(stderr, "bake sounds: %s: %s\n", row.file.c_str(), why.c_str());
       good = false;
     }

@@ -69,16 +69,10 @@ AudioBuffer toMono(const AudioBuffer& stereo) {
   return mono;
 }
 
-bool renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSource& source, AudioBuffer& out,
-                   std::string* error) {
-  if (!source.drum() && !row.pitch) {
-    if (error) *error = "a melodic source needs a pitch";
-    return false;
-  }
+void renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSource& source, AudioBuffer& out) {
   const NotePitch* pitch = row.pitch ? &*row.pitch : nullptr;
   out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold, row.tail));
   finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb);
-  return true;
 }
 
 bool renderPhraseRow(SynthRenderer& synth, const SoundRow& row, const Phrase& phrase, AudioBuffer& out) {
@@ -143,20 +137,31 @@ std::string patternPath(const SoundRow& row, const std::string& rhythmDir) {
   return rhythmDir + "/" + std::get<LoopSource>(*recipe).pattern + ".rhythm";
 }
 
-bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhythmDir, AudioBuffer& out,
-               std::string* error) {
+bool checkRow(const SoundRow& row, const std::string& rhythmDir, std::string* error) {
   std::string why;
   auto recipe = parseSourceRecipe(row.source, &why);
-  if (!recipe) {
-    if (error) *error = why;
-    return false;
+  if (recipe && (row.kind == SoundKind::loop) != std::holds_alternative<LoopSource>(*recipe))
+    why = "a loop row takes a loop: source, and only a loop row does";
+  else if (auto* layered = recipe ? std::get_if<LayeredSource>(&*recipe) : nullptr;
+           layered && !layered->drum() && !row.pitch)
+    why = "a melodic source needs a pitch";
+  else if (recipe && std::holds_alternative<LoopSource>(*recipe)) {
+    RhythmPattern pattern;
+    readRhythmPattern(patternPath(row, rhythmDir), pattern, &why);
   }
-  if ((row.kind == SoundKind::loop) != std::holds_alternative<LoopSource>(*recipe)) {
-    if (error) *error = "a loop row takes a loop: source, and only a loop row does";
-    return false;
+  if (why.empty()) return true;
+  if (error) *error = why;
+  return false;
+}
+
+bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhythmDir, AudioBuffer& out,
+               std::string* error) {
+  if (!checkRow(row, rhythmDir, error)) return false;
+  auto recipe = parseSourceRecipe(row.source, error);
+  if (auto* layered = std::get_if<LayeredSource>(&*recipe)) {
+    renderNoteRow(synth, row, *layered, out);
+    return true;
   }
-  if (auto* layered = std::get_if<LayeredSource>(&*recipe))
-    return renderNoteRow(synth, row, *layered, out, error);
   if (auto* phrase = std::get_if<Phrase>(&*recipe)) return renderPhraseRow(synth, row, *phrase, out);
   return renderLoopRow(synth, row, patternPath(row, rhythmDir), out, error);
 }
