@@ -106,6 +106,7 @@ TEST(SoundBakerTest, ABadRowFailsTheBakeNamingItsLine) {
       {"loop:no_such_pattern", "loop", "no_such_pattern.rhythm: cannot open"},
       {"gm:0/1", "loop", "a loop row takes a loop: source"},
       {"gm:0/1", "note", "a melodic source needs a pitch", "-"},
+      {"gm:8/3", "note", "the soundfont has no program 3 in bank 8"},
   };
   for (const auto& c : cases) {
     std::string assets = makeTemporaryDirectory("bad_row");

@@ -19,6 +19,7 @@ namespace {
 constexpr double kTuneToleranceCents = 0.3;
 constexpr double kMaxCorrectionCents = 80;  // more is a mis-measurement, not a detuned sample
 constexpr int kTunePasses = 3;
+constexpr double kSilentDb = -80;
 constexpr double kLoopHitTail = 4.0;  // seconds a loop's hit may ring (wrapped onto the loop's start)
 
 std::size_t toFrames(double seconds) {
@@ -158,12 +159,34 @@ bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhy
                std::string* error) {
   if (!checkRow(row, rhythmDir, error)) return false;
   auto recipe = parseSourceRecipe(row.source, error);
-  if (auto* layered = std::get_if<LayeredSource>(&*recipe)) {
-    renderNoteRow(synth, row, *layered, out);
-    return true;
+  std::vector<const LayeredSource*> sources;
+  if (auto* layered = std::get_if<LayeredSource>(&*recipe)) sources.push_back(layered);
+  if (auto* phrase = std::get_if<Phrase>(&*recipe))
+    for (const auto& voice : phrase->voices) sources.push_back(&voice.source);
+  for (const auto* source : sources) {
+    for (const auto& layer : source->layers) {
+      if (synth.hasPreset(layer)) continue;
+      if (error)
+        *error = layer.drum ? "the soundfont has no drum kit " + std::to_string(layer.bank)
+                            : "the soundfont has no program " + std::to_string(layer.program) + " in bank " +
+                                  std::to_string(layer.bank);
+      return false;
+    }
   }
-  if (auto* phrase = std::get_if<Phrase>(&*recipe)) return renderPhraseRow(synth, row, *phrase, out);
-  return renderLoopRow(synth, row, patternPath(row, rhythmDir), out, error);
+
+  bool rendered = true;
+  if (auto* layered = std::get_if<LayeredSource>(&*recipe))
+    renderNoteRow(synth, row, *layered, out);
+  else if (auto* phrase = std::get_if<Phrase>(&*recipe))
+    rendered = renderPhraseRow(synth, row, *phrase, out);
+  else
+    rendered = renderLoopRow(synth, row, patternPath(row, rhythmDir), out, error);
+  // A key outside the instrument's samples plays nothing; better a failed bake than a silent file.
+  if (rendered && !(peakDb(out) > kSilentDb)) {
+    if (error) *error = "renders silence (is the note within the instrument's range?)";
+    return false;
+  }
+  return rendered;
 }
 
 }  // namespace velmo::bake

@@ -108,6 +108,12 @@ AudioBuffer SynthRenderer::renderNote(const SourceLayer& layer, int key, double 
   return out;
 }
 
+bool SynthRenderer::hasPreset(const SourceLayer& layer) const {
+  fluid_sfont_t* font = fluid_synth_get_sfont_by_id(synth_, soundfont_);
+  return font && fluid_sfont_get_preset(font, layer.drum ? kDrumBank : layer.bank,
+                                        layer.drum ? layer.bank : layer.program) != nullptr;
+}
+
 double SynthRenderer::sampleDetune(const SourceLayer& layer, int key, int velocity) {
   if (layer.drum) return 0;
   auto id = std::make_tuple(layer.bank, layer.program, key, velocity);

@@ -28,6 +28,9 @@ class SynthRenderer {
   AudioBuffer renderNote(const SourceLayer& layer, int key, double tuneCents, int velocity, double hold,
                          double tail);
 
+  // Whether the soundfont holds the layer's preset (a melodic bank/program, or a drum kit).
+  bool hasPreset(const SourceLayer& layer) const;
+
   // How many cents the soundfont's sample for this layer, key and velocity sounds off its equal-tempered
   // pitch; measured once, then remembered. Zero when the note has no clear pitch.
   double sampleDetune(const SourceLayer& layer, int key, int velocity);
