@@ -152,6 +152,12 @@ int main(int argc, char** argv) {
     if (options.force || !fresh) todo.push_back(i);
   }
 
+  SynthRenderer::prepare();
+  if (!todo.empty() && !SynthRenderer::open(soundfont, &error)) {
+    std::fprintf(stderr, "bake sounds: %s\n", error.c_str());
+    return 1;
+  }
+
   // Workers share nothing but the row counter, and each row goes to its own file. Every row gets a synth of
   // its own: FluidSynth keeps some state from one note to the next that a reset does not clear, and a row
   // must sound the same whichever worker renders it and whatever that worker rendered before.

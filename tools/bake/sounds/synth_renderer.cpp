@@ -30,11 +30,18 @@ std::size_t wholeBlocks(double seconds) {
 
 }  // namespace
 
-std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::string& soundfont, std::string* error) {
+void SynthRenderer::prepare() {
   // Warnings about unused soundfont generators are noise in a build log; errors still print.
   fluid_set_log_function(FLUID_WARN, quiet, nullptr);
   fluid_set_log_function(FLUID_INFO, quiet, nullptr);
   fluid_set_log_function(FLUID_DBG, quiet, nullptr);
+  // The first synth fills FluidSynth's shared tables; later ones, on any thread, only read them.
+  fluid_settings_t* settings = new_fluid_settings();
+  delete_fluid_synth(new_fluid_synth(settings));
+  delete_fluid_settings(settings);
+}
+
+std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::string& soundfont, std::string* error) {
   std::unique_ptr<SynthRenderer> renderer(new SynthRenderer);
   renderer->settings_ = new_fluid_settings();
   auto* settings = renderer->settings_;

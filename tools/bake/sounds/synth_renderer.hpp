@@ -17,6 +17,10 @@ namespace velmo::bake {
 
 class SynthRenderer {
  public:
+  // Once, on the main thread, before any worker opens a synth: FluidSynth's logging and shared tables are set
+  // up by whoever comes first, without a lock.
+  static void prepare();
+
   // Nothing, with `error` set, when the soundfont does not load.
   static std::unique_ptr<SynthRenderer> open(const std::string& soundfont, std::string* error);
   ~SynthRenderer();
