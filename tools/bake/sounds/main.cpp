@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,8 +153,11 @@ int main(int argc, char** argv) {
     if (options.force || !fresh) todo.push_back(i);
   }
 
+  // This synth holds the soundfont's samples in FluidSynth's cache for the whole bake, so that the synths the
+  // workers open per row find them loaded.
   SynthRenderer::prepare();
-  if (!todo.empty() && !SynthRenderer::open(soundfont, &error)) {
+  std::unique_ptr<SynthRenderer> keeper;
+  if (!todo.empty() && !(keeper = SynthRenderer::open(soundfont, &error))) {
     std::fprintf(stderr, "bake sounds: %s\n", error.c_str());
     return 1;
   }

@@ -52,7 +52,9 @@ std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::string& soundfont,
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   fluid_settings_setint(settings, "synth.threadsafe-api", 0);
   fluid_settings_setint(settings, "synth.polyphony", 64);
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  // The whole soundfont is loaded once into FluidSynth's sample cache and shared by every synth that loads
+  // the same file; loading per preset instead races between synths on different threads.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
   fluid_settings_setnum(settings, "synth.gain", 0.5);
   renderer->synth_ = new_fluid_synth(settings);
   if (!renderer->synth_) {
