@@ -92,6 +92,7 @@ TEST(SoundBakerTest, ABadRowFailsTheBakeNamingItsLine) {
     const char* source;
     const char* kind;
     const char* why;
+    const char* pitch = "C4";
   } cases[] = {
       {"gm:0/128", "note", "bad melodic layer"},
       {"gm:0/1+drum:35", "note", "do not mix"},
@@ -104,13 +105,15 @@ TEST(SoundBakerTest, ABadRowFailsTheBakeNamingItsLine) {
       {"loop:../secret", "loop", "bad pattern name"},
       {"loop:no_such_pattern", "loop", "no_such_pattern.rhythm: cannot open"},
       {"gm:0/1", "loop", "a loop row takes a loop: source"},
+      {"gm:0/1", "note", "a melodic source needs a pitch", "-"},
+      {"gm:8/3", "note", "the soundfont has no program 3 in bank 8"},
   };
   for (const auto& c : cases) {
     std::string assets = makeTemporaryDirectory("bad_row");
     fs::create_directories(assets + "/sounds");
     std::ofstream(assets + "/sounds/bad.tsv")
         << "# one bad row\n"
-        << "x\t" << c.kind << "\tnotes\t" << c.source << "\tC4\t1\t1\t100\t0\n";
+        << "x\t" << c.kind << "\tnotes\t" << c.source << "\t" << c.pitch << "\t1\t1\t100\t0\n";
     BakerRun run = bake(assets, makeTemporaryDirectory("bad_out"));
     EXPECT_EQ(run.exitCode, 1) << c.source;
     EXPECT_NE(run.output.find("bad.tsv:2: "), std::string::npos) << run.output;

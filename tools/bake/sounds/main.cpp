@@ -12,15 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "sounds/bake_state.hpp"
 #include "sounds/row_render.hpp"
-#include "sounds/source_recipe.hpp"
 #include "sounds/synth_renderer.hpp"
-#include "support/rhythm_pattern.hpp"
 #include "support/sound_catalogue.hpp"
 #include "support/wav_file.hpp"
 
@@ -89,17 +88,13 @@ std::string findSoundfont(const std::string& given) {
   return {};
 }
 
-// Every recipe and pattern is checked before any rendering starts, so a typo fails the build at once.
+// Every row is checked before any rendering starts, so a typo fails the build at once, with every bad row
+// listed.
 bool checkRows(const std::vector<SoundRow>& rows, const std::string& rhythms) {
   bool good = true;
   for (const auto& row : rows) {
     std::string why;
-    auto recipe = parseSourceRecipe(row.source, &why);
-    if (recipe && std::holds_alternative<LoopSource>(*recipe)) {
-      RhythmPattern pattern;
-      if (!readRhythmPattern(patternPath(row, rhythms), pattern, &why)) recipe.reset();
-    }
-    if (!recipe) {
+    if (!checkRow(row, rhythms, &why)) {
       std::fprintf(stderr, "bake sounds: %s: %s\n", row.file.c_str(), why.c_str());
       good = false;
     }
@@ -156,6 +151,15 @@ int main(int argc, char** argv) {
     bool fresh = old != previous.end() && old->second == print.value() &&
                  fs::exists(soundDir / (rows[i].name + ".wav"));
     if (options.force || !fresh) todo.push_back(i);
+  }
+
+  // This synth holds the soundfont's samples in FluidSynth's cache for the whole bake, so that the synths the
+  // workers open per row find them loaded.
+  SynthRenderer::prepare();
+  std::unique_ptr<SynthRenderer> keeper;
+  if (!todo.empty() && !(keeper = SynthRenderer::open(soundfont, &error))) {
+    std::fprintf(stderr, "bake sounds: %s\n", error.c_str());
+    return 1;
   }
 
   // Workers share nothing but the row counter, and each row goes to its own file. Every row gets a synth of

@@ -19,6 +19,7 @@ namespace {
 constexpr double kTuneToleranceCents = 0.3;
 constexpr double kMaxCorrectionCents = 80;  // more is a mis-measurement, not a detuned sample
 constexpr int kTunePasses = 3;
+constexpr double kSilentDb = -80;
 constexpr double kLoopHitTail = 4.0;  // seconds a loop's hit may ring (wrapped onto the loop's start)
 
 std::size_t toFrames(double seconds) {
@@ -69,16 +70,10 @@ AudioBuffer toMono(const AudioBuffer& stereo) {
   return mono;
 }
 
-bool renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSource& source, AudioBuffer& out,
-                   std::string* error) {
-  if (!source.drum() && !row.pitch) {
-    if (error) *error = "a melodic source needs a pitch";
-    return false;
-  }
+void renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSource& source, AudioBuffer& out) {
   const NotePitch* pitch = row.pitch ? &*row.pitch : nullptr;
   out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold, row.tail));
   finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb);
-  return true;
 }
 
 bool renderPhraseRow(SynthRenderer& synth, const SoundRow& row, const Phrase& phrase, AudioBuffer& out) {
@@ -143,22 +138,55 @@ std::string patternPath(const SoundRow& row, const std::string& rhythmDir) {
   return rhythmDir + "/" + std::get<LoopSource>(*recipe).pattern + ".rhythm";
 }
 
-bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhythmDir, AudioBuffer& out,
-               std::string* error) {
+bool checkRow(const SoundRow& row, const std::string& rhythmDir, std::string* error) {
   std::string why;
   auto recipe = parseSourceRecipe(row.source, &why);
-  if (!recipe) {
-    if (error) *error = why;
-    return false;
+  if (recipe && (row.kind == SoundKind::loop) != std::holds_alternative<LoopSource>(*recipe))
+    why = "a loop row takes a loop: source, and only a loop row does";
+  else if (auto* layered = recipe ? std::get_if<LayeredSource>(&*recipe) : nullptr;
+           layered && !layered->drum() && !row.pitch)
+    why = "a melodic source needs a pitch";
+  else if (recipe && std::holds_alternative<LoopSource>(*recipe)) {
+    RhythmPattern pattern;
+    readRhythmPattern(patternPath(row, rhythmDir), pattern, &why);
   }
-  if ((row.kind == SoundKind::loop) != std::holds_alternative<LoopSource>(*recipe)) {
-    if (error) *error = "a loop row takes a loop: source, and only a loop row does";
-    return false;
+  if (why.empty()) return true;
+  if (error) *error = why;
+  return false;
+}
+
+bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhythmDir, AudioBuffer& out,
+               std::string* error) {
+  if (!checkRow(row, rhythmDir, error)) return false;
+  auto recipe = parseSourceRecipe(row.source, error);
+  std::vector<const LayeredSource*> sources;
+  if (auto* layered = std::get_if<LayeredSource>(&*recipe)) sources.push_back(layered);
+  if (auto* phrase = std::get_if<Phrase>(&*recipe))
+    for (const auto& voice : phrase->voices) sources.push_back(&voice.source);
+  for (const auto* source : sources) {
+    for (const auto& layer : source->layers) {
+      if (synth.hasPreset(layer)) continue;
+      if (error)
+        *error = layer.drum ? "the soundfont has no drum kit " + std::to_string(layer.bank)
+                            : "the soundfont has no program " + std::to_string(layer.program) + " in bank " +
+                                  std::to_string(layer.bank);
+      return false;
+    }
   }
+
+  bool rendered = true;
   if (auto* layered = std::get_if<LayeredSource>(&*recipe))
-    return renderNoteRow(synth, row, *layered, out, error);
-  if (auto* phrase = std::get_if<Phrase>(&*recipe)) return renderPhraseRow(synth, row, *phrase, out);
-  return renderLoopRow(synth, row, patternPath(row, rhythmDir), out, error);
+    renderNoteRow(synth, row, *layered, out);
+  else if (auto* phrase = std::get_if<Phrase>(&*recipe))
+    rendered = renderPhraseRow(synth, row, *phrase, out);
+  else
+    rendered = renderLoopRow(synth, row, patternPath(row, rhythmDir), out, error);
+  // A key outside the instrument's samples plays nothing; better a failed bake than a silent file.
+  if (rendered && !(peakDb(out) > kSilentDb)) {
+    if (error) *error = "renders silence (is the note within the instrument's range?)";
+    return false;
+  }
+  return rendered;
 }
 
 }  // namespace velmo::bake

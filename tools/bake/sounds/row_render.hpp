@@ -9,6 +9,10 @@
 
 namespace velmo::bake {
 
+// Whether the row can be rendered: its recipe parses, fits its kind and pitch, and its pattern reads. False
+// with `error` set. Cheap; the baker checks every row before it renders any.
+bool checkRow(const SoundRow& row, const std::string& rhythmDir, std::string* error);
+
 // `rhythmDir` holds the loop patterns. False with `error` set when the row cannot be rendered.
 bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhythmDir, AudioBuffer& out,
                std::string* error);

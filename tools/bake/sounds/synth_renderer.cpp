@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <string_view>
 #include <vector>
 
 #include "support/note_tuning.hpp"
@@ -25,16 +23,6 @@ constexpr int kDrumBank = 128;
 
 void quiet(int, const char*, void*) {}
 
-// With dynamic sample loading, tearing a synth down makes FluidSynth complain about samples it has
-// already released itself; the sound is unaffected, so those lines are dropped and other errors print.
-void errorsButUnloadNoise(int, const char* message, void*) {
-  std::string_view text(message ? message : "");
-  if (text.find("sample data not found in cache") != std::string_view::npos ||
-      text.find("Unable to unload sample") != std::string_view::npos)
-    return;
-  std::fprintf(stderr, "fluidsynth: error: %s\n", message ? message : "");
-}
-
 std::size_t wholeBlocks(double seconds) {
   auto frames = static_cast<std::size_t>(std::ceil(seconds * kSampleRate));
   return (frames + kBlock - 1) / kBlock * kBlock;
@@ -42,12 +30,18 @@ std::size_t wholeBlocks(double seconds) {
 
 }  // namespace
 
-std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::string& soundfont, std::string* error) {
+void SynthRenderer::prepare() {
   // Warnings about unused soundfont generators are noise in a build log; errors still print.
   fluid_set_log_function(FLUID_WARN, quiet, nullptr);
   fluid_set_log_function(FLUID_INFO, quiet, nullptr);
   fluid_set_log_function(FLUID_DBG, quiet, nullptr);
-  fluid_set_log_function(FLUID_ERR, errorsButUnloadNoise, nullptr);
+  // The first synth fills FluidSynth's shared tables; later ones, on any thread, only read them.
+  fluid_settings_t* settings = new_fluid_settings();
+  delete_fluid_synth(new_fluid_synth(settings));
+  delete_fluid_settings(settings);
+}
+
+std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::string& soundfont, std::string* error) {
   std::unique_ptr<SynthRenderer> renderer(new SynthRenderer);
   renderer->settings_ = new_fluid_settings();
   auto* settings = renderer->settings_;
@@ -58,7 +52,9 @@ std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::string& soundfont,
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   fluid_settings_setint(settings, "synth.threadsafe-api", 0);
   fluid_settings_setint(settings, "synth.polyphony", 64);
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  // The whole soundfont is loaded once into FluidSynth's sample cache and shared by every synth that loads
+  // the same file; loading per preset instead races between synths on different threads.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
   fluid_settings_setnum(settings, "synth.gain", 0.5);
   renderer->synth_ = new_fluid_synth(settings);
   if (!renderer->synth_) {
@@ -119,6 +115,12 @@ AudioBuffer SynthRenderer::renderNote(const SourceLayer& layer, int key, double 
   out.samples.resize(frame * 2);
   if (!layer.drum) fluid_synth_deactivate_tuning(synth_, channel, 0);
   return out;
+}
+
+bool SynthRenderer::hasPreset(const SourceLayer& layer) const {
+  fluid_sfont_t* font = fluid_synth_get_sfont_by_id(synth_, soundfont_);
+  return font && fluid_sfont_get_preset(font, layer.drum ? kDrumBank : layer.bank,
+                                        layer.drum ? layer.bank : layer.program) != nullptr;
 }
 
 double SynthRenderer::sampleDetune(const SourceLayer& layer, int key, int velocity) {

@@ -17,6 +17,10 @@ namespace velmo::bake {
 
 class SynthRenderer {
  public:
+  // Once, on the main thread, before any worker opens a synth: FluidSynth's logging and shared tables are set
+  // up by whoever comes first, without a lock.
+  static void prepare();
+
   // Nothing, with `error` set, when the soundfont does not load.
   static std::unique_ptr<SynthRenderer> open(const std::string& soundfont, std::string* error);
   ~SynthRenderer();
@@ -27,6 +31,9 @@ class SynthRenderer {
   // more, ending early once every voice has died. `tuneCents` moves the key's pitch (melodic layers only).
   AudioBuffer renderNote(const SourceLayer& layer, int key, double tuneCents, int velocity, double hold,
                          double tail);
+
+  // Whether the soundfont holds the layer's preset (a melodic bank/program, or a drum kit).
+  bool hasPreset(const SourceLayer& layer) const;
 
   // How many cents the soundfont's sample for this layer, key and velocity sounds off its equal-tempered
   // pitch; measured once, then remembered. Zero when the note has no clear pitch.
