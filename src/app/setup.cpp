@@ -9,6 +9,7 @@
 #include "app/screens.hpp"
 #include "app/test_screen.hpp"
 #include "keyboard/keyboard_kinds.hpp"
+#include "platform/core/table_text.hpp"
 
 namespace velmo::app {
 
@@ -26,17 +27,9 @@ void layOutScreens(core::ScreenRegistry& screens) {
 }
 
 bool loadPictures(gfx::PictureCatalogue& pictures, const std::string& assetDir, std::string* error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(assetDir) / "pictures", ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".tsv") files.push_back(entry.path());
-  if (ec) {
-    if (error) *error = "cannot read the picture catalogues in " + assetDir + ": " + ec.message();
-    return false;
-  }
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
+  auto files = core::tableFiles(assetDir + "/pictures", "picture catalogues", error);
+  if (!files) return false;
+  for (const auto& file : *files) {
     std::string why;
     if (!pictures.loadFile(file.string(), &why)) {
       if (error) *error = file.string() + ": " + why;

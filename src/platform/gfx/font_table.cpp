@@ -1,45 +1,35 @@
 #include "platform/gfx/font_table.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/core/parse.hpp"
+#include "platform/core/table_text.hpp"
 
 namespace velmo::gfx {
 
 bool FontTable::loadFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = core::readTextFile(path);
+  if (!text) {
     if (error) *error = "cannot open " + path;
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return loadText(buffer.str(), error);
+  return loadText(*text, error);
 }
 
 bool FontTable::loadText(std::string_view text, std::string* error) {
-  int lineNumber = 0;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    std::size_t tab1 = line.find('\t');
-    std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+  return core::forEachTableLine(text, [&](int number, std::string_view line) {
+    auto cells = core::splitTabs(line);
     FontFace face;
-    if (tab2 == std::string_view::npos || tab1 == 0 || tab2 == tab1 + 1 ||
-        !core::parseWhole(line.substr(tab2 + 1), face.size) || !(face.size > 0)) {
-      if (error) *error = "line " + std::to_string(lineNumber) + ": expected name, face file, size";
+    if (cells.size() < 3 || cells[0].empty() || cells[1].empty() || !core::parseWhole(cells[2], face.size) ||
+        !(face.size > 0)) {
+      if (error) *error = "line " + std::to_string(number) + ": expected name, face file, size";
       return false;
     }
-    face.name = std::string(line.substr(0, tab1));
-    face.file = std::string(line.substr(tab1 + 1, tab2 - tab1 - 1));
+    face.name = std::string(cells[0]);
+    face.file = std::string(cells[1]);
     add(std::move(face));
-  }
-  return true;
+    return true;
+  });
 }
 
 void FontTable::add(FontFace face) {

@@ -1,9 +1,8 @@
 #include "pictures/palette.hpp"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+
+#include "platform/core/table_text.hpp"
 
 namespace velmo::bake::pictures {
 namespace {
@@ -13,18 +12,6 @@ int hexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-std::vector<std::string_view> splitTabs(std::string_view line) {
-  std::vector<std::string_view> cells;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t tab = line.find('\t', start);
-    cells.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return cells;
 }
 
 }  // namespace
@@ -44,60 +31,50 @@ bool parseColour(std::string_view text, Rgba& out) {
 
 bool PaletteBook::parse(std::string_view text, const std::string& file, std::string* error) {
   std::vector<std::string> slots;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
-    std::string where = file + ":" + std::to_string(lineNumber);
-    if (line.front() == '#') {
-      // The first comment line that starts with "# name" is the header.
-      if (slots.empty() && line.starts_with("# name\t")) {
-        auto cells = splitTabs(line.substr(2));
-        for (std::size_t i = 1; i < cells.size(); ++i) slots.emplace_back(cells[i]);
-      }
-      continue;
-    }
-    if (slots.empty()) {
-      if (error) *error = where + ": palette row before the \"# name<TAB>slot...\" header";
-      return false;
-    }
-    auto cells = splitTabs(line);
-    if (cells.size() != slots.size() + 1 || cells[0].empty()) {
-      if (error) *error = where + ": expected a name and " + std::to_string(slots.size()) + " colours";
-      return false;
-    }
-    Palette palette;
-    palette.name = std::string(cells[0]);
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-      Rgba colour;
-      if (!parseColour(cells[i + 1], colour)) {
-        if (error) *error = where + ": '" + std::string(cells[i + 1]) + "' is not a #rrggbb colour";
-        return false;
-      }
-      palette.colours[slots[i]] = colour;
-    }
-    palettes_.push_back(std::move(palette));
-  }
-  return true;
+  return core::forEachTableLine(
+      text,
+      [&](int lineNumber, std::string_view line) {
+        if (line.empty()) return true;
+        std::string where = file + ":" + std::to_string(lineNumber);
+        if (line.front() == '#') {
+          // The first comment line that starts with "# name" is the header.
+          if (slots.empty() && line.starts_with("# name\t")) {
+            auto cells = core::splitTabs(line.substr(2));
+            for (std::size_t i = 1; i < cells.size(); ++i) slots.emplace_back(cells[i]);
+          }
+          return true;
+        }
+        if (slots.empty()) {
+          if (error) *error = where + ": palette row before the \"# name<TAB>slot...\" header";
+          return false;
+        }
+        auto cells = core::splitTabs(line);
+        if (cells.size() != slots.size() + 1 || cells[0].empty()) {
+          if (error) *error = where + ": expected a name and " + std::to_string(slots.size()) + " colours";
+          return false;
+        }
+        Palette palette;
+        palette.name = std::string(cells[0]);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+          Rgba colour;
+          if (!parseColour(cells[i + 1], colour)) {
+            if (error) *error = where + ": '" + std::string(cells[i + 1]) + "' is not a #rrggbb colour";
+            return false;
+          }
+          palette.colours[slots[i]] = colour;
+        }
+        palettes_.push_back(std::move(palette));
+        return true;
+      },
+      /*withComments=*/true);
 }
 
 bool PaletteBook::readDir(const std::string& dir, std::string* error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return true;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".tsv") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (!in || !parse(buffer.str(), path.filename().string(), error)) {
+  auto files = core::tableFiles(dir, "palettes", error, /*missingIsEmpty=*/true);
+  if (!files) return false;
+  for (const auto& path : *files) {
+    std::optional<std::string> text = core::readTextFile(path.string());
+    if (!text || !parse(*text, path.filename().string(), error)) {
       if (error && error->empty()) *error = "cannot read " + path.string();
       return false;
     }

@@ -1,25 +1,13 @@
 #include "pictures/picture_row.hpp"
 
-#include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <map>
+#include <optional>
+
+#include "platform/core/table_text.hpp"
 
 namespace velmo::bake::pictures {
 namespace {
-
-std::vector<std::string_view> splitTabs(std::string_view line) {
-  std::vector<std::string_view> cells;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t tab = line.find('\t', start);
-    cells.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return cells;
-}
 
 bool wholeInt(std::string_view text, int& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -35,19 +23,11 @@ bool fail(std::string* error, const std::string& where, const std::string& messa
 
 bool parseCatalogue(std::string_view text, const std::string& file, std::vector<PictureRow>& rows,
                     std::string* error) {
-  int lineNumber = 0;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-
+  return core::forEachTableLine(text, [&](int lineNumber, std::string_view line) {
     PictureRow row;
     row.file = file;
     row.line = lineNumber;
-    auto cells = splitTabs(line);
+    auto cells = core::splitTabs(line);
     if (cells.size() < 6 || cells[0].empty() || !wholeInt(cells[1], row.width) ||
         !wholeInt(cells[2], row.height) || !wholeInt(cells[3], row.originX) ||
         !wholeInt(cells[4], row.originY) || !wholeInt(cells[5], row.frames)) {
@@ -69,32 +49,22 @@ bool parseCatalogue(std::string_view text, const std::string& file, std::vector<
       if (!added) return fail(error, row.where(), "parameter '" + it->first + "' given twice");
     }
     rows.push_back(std::move(row));
-  }
-  return true;
+    return true;
+  });
 }
 
 bool readCatalogueDir(const std::string& dir, std::vector<PictureRow>& rows, std::string* error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".tsv") files.push_back(entry.path());
-  if (ec) {
-    if (error) *error = "cannot read catalogue directory " + dir;
-    return false;
-  }
-  std::sort(files.begin(), files.end());
+  auto files = core::tableFiles(dir, "picture catalogues", error);
+  if (!files) return false;
   std::map<std::string, std::string, std::less<>> seen;  // name -> where
-  for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+  for (const auto& path : *files) {
+    std::optional<std::string> text = core::readTextFile(path.string());
+    if (!text) {
       if (error) *error = "cannot open " + path.string();
       return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     std::size_t first = rows.size();
-    if (!parseCatalogue(buffer.str(), path.filename().string(), rows, error)) return false;
+    if (!parseCatalogue(*text, path.filename().string(), rows, error)) return false;
     for (std::size_t i = first; i < rows.size(); ++i) {
       auto [it, added] = seen.emplace(rows[i].name, rows[i].where());
       if (!added) return fail(error, rows[i].where(), rows[i].name + " is already defined at " + it->second);

@@ -1,29 +1,17 @@
 #include "support/sound_catalogue.hpp"
 
-#include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <set>
 #include <string_view>
+
+#include "platform/core/table_text.hpp"
 
 namespace velmo::bake {
 
 namespace {
 
 constexpr std::size_t kColumns = 9;
-
-std::vector<std::string_view> splitTabs(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return fields;
-}
 
 template <typename T>
 bool parseNumber(std::string_view text, T& value) {
@@ -42,7 +30,7 @@ std::optional<SoundKind> parseKind(std::string_view text) {
 
 // Why the row is wrong, or empty when it is fine.
 std::string parseRow(std::string_view line, SoundRow& row) {
-  auto fields = splitTabs(line);
+  auto fields = core::splitTabs(line);
   while (!fields.empty() && fields.back().empty()) fields.pop_back();
   if (fields.size() != kColumns)
     return "expected 9 tab-separated columns, found " + std::to_string(fields.size());
@@ -71,17 +59,12 @@ std::string parseRow(std::string_view line, SoundRow& row) {
 }  // namespace
 
 bool readSoundCatalogue(const std::string& path, std::vector<SoundRow>& rows, std::string* error) {
-  std::ifstream in(path);
-  if (!in) {
+  std::optional<std::string> text = core::readTextFile(path);
+  if (!text) {
     if (error) *error = path + ": cannot open";
     return false;
   }
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
+  return core::forEachTableLine(*text, [&](int number, std::string_view line) {
     SoundRow row;
     row.file = path + ":" + std::to_string(number);
     std::string why = parseRow(line, row);
@@ -90,22 +73,14 @@ bool readSoundCatalogue(const std::string& path, std::vector<SoundRow>& rows, st
       return false;
     }
     rows.push_back(std::move(row));
-  }
-  return true;
+    return true;
+  });
 }
 
 bool readSoundCatalogues(const std::string& directory, std::vector<SoundRow>& rows, std::string* error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(directory, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".tsv") files.push_back(entry.path());
-  if (ec) {
-    if (error) *error = directory + ": cannot read the sound catalogues: " + ec.message();
-    return false;
-  }
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files)
+  auto files = core::tableFiles(directory, "sound catalogues", error);
+  if (!files) return false;
+  for (const auto& file : *files)
     if (!readSoundCatalogue(file.string(), rows, error)) return false;
   std::set<std::string_view> seen;
   for (const auto& row : rows) {

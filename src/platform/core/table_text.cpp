@@ -1,0 +1,47 @@
+#include "platform/core/table_text.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace velmo::core {
+
+std::vector<std::string_view> splitTabs(std::string_view line) {
+  std::vector<std::string_view> cells;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t tab = line.find('\t', start);
+    cells.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  return cells;
+}
+
+std::optional<std::string> readTextFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(buffer).str();
+}
+
+std::optional<std::vector<std::filesystem::path>> tableFiles(const std::string& directory,
+                                                             std::string_view what, std::string* error,
+                                                             bool missingIsEmpty) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (missingIsEmpty && !fs::exists(directory, ec)) return std::vector<fs::path>{};
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(directory, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".tsv") files.push_back(entry.path());
+  if (ec) {
+    if (error) *error = "cannot read the " + std::string(what) + " in " + directory + ": " + ec.message();
+    return std::nullopt;
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace velmo::core
