@@ -1,0 +1,37 @@
+#include "launch/app_parts.hpp"
+
+#include <iostream>
+
+#include "app/globals.hpp"
+#include "app/setup.hpp"
+
+namespace velmo::launch {
+
+bool assemble(AppParts& parts) {
+  app::registerKinds(parts.kinds);
+  app::layOutScreens(parts.screens);
+  std::string error;
+  if (!app::loadPictures(parts.pictures, app::assetDirectory(), &error)) {
+    std::cerr << "velmo: " << error << '\n';
+    return false;
+  }
+  // A missing font table is no reason to stop: every text then takes the built-in default face.
+  if (!parts.fonts.loadFile(app::assetDirectory() + "/fonts.tsv", &error))
+    std::cerr << "velmo: fonts.tsv: " << error << "; texts are drawn in the default font\n";
+  return true;
+}
+
+std::string pictureDirectory() {
+  return app::bakedDirectory() + "/pictures";
+}
+
+void addGlobalHooks(headless::ScriptHooks& hooks, AppParts& parts) {
+  hooks.getGlobal = [&parts](std::string_view name, double& value) {
+    return app::getGlobal(parts.context.globals, name, value);
+  };
+  hooks.setGlobal = [&parts](std::string_view name, double value) {
+    return app::setGlobal(parts.context.globals, name, value);
+  };
+}
+
+}  // namespace velmo::launch

@@ -1,0 +1,31 @@
+#pragma once
+// Everything the app is made of before a backend runs it: kinds, screen layouts, the picture
+// catalogue, the font table and VELMO's own state.
+
+#include <string>
+
+#include "app/context.hpp"
+#include "platform/core/kind.hpp"
+#include "platform/core/screen.hpp"
+#include "platform/gfx/font_table.hpp"
+#include "platform/gfx/picture_catalogue.hpp"
+#include "platform/headless/script_driver.hpp"
+
+namespace velmo::launch {
+
+struct AppParts {
+  core::KindRegistry kinds;
+  core::ScreenRegistry screens;
+  gfx::PictureCatalogue pictures;
+  gfx::FontTable fonts;
+  app::Context context;
+};
+
+// False (after a message on standard error) when a catalogue cannot be read.
+bool assemble(AppParts& parts);
+// Where the baked pictures are.
+std::string pictureDirectory();
+// The script hooks every backend gives the driver: reading and writing globals.
+void addGlobalHooks(headless::ScriptHooks& hooks, AppParts& parts);
+
+}  // namespace velmo::launch
