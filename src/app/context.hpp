@@ -1,5 +1,8 @@
 #pragma once
-// What every VELMO object reaches besides the runtime: the app's global values.
+// What every VELMO object reaches besides the runtime: the app's global values, and whether the
+// sounds are loaded yet (the loading screen waits for them).
+
+#include <functional>
 
 #include "app/globals.hpp"
 #include "platform/core/instance.hpp"
@@ -10,6 +13,9 @@ namespace velmo::app {
 
 struct Context {
   Globals globals;
+  // True once every sample has been read from disk (or failed to); the headless backend and a silent
+  // desktop have nothing to wait for.
+  std::function<bool()> soundsLoaded = [] { return true; };
 };
 
 // The base of VELMO's object kinds: an instance with short ways to the globals and the settings files.
@@ -17,6 +23,7 @@ class Object : public core::Instance {
  protected:
   Globals& g() const { return static_cast<Context*>(world().userData())->globals; }
   services::Settings& settings() const { return *services().settings; }
+  bool soundsLoaded() const { return static_cast<Context*>(world().userData())->soundsLoaded(); }
 };
 
 }  // namespace velmo::app

@@ -59,6 +59,8 @@ int runDesktop(const app::Options& options, AppParts& parts, services::Settings&
   services::DesktopServices device;
   core::World world({parts.kinds, parts.screens, parts.pictures, audio.sound(), device.bundle(&settings)});
   world.setUserData(&parts.context);
+  if (const audio::SampleLoader* loader = audio.loader())
+    parts.context.soundsLoaded = [loader] { return loader->done(); };
   auto seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   world.random().seed(seed);
