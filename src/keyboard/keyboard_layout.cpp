@@ -20,15 +20,14 @@ void KeyboardLayout::onCreate() {
   row_ = &layoutRows()[static_cast<std::size_t>(row())];
   guiWidth_ = kGuiWidth;
   guiHeight_ = kGuiHeight;
-  auto resolve = [this](const std::vector<KeySpot>& spots, std::vector<Drawn>& out) {
-    for (const KeySpot& k : spots) out.push_back({pictureNamed(k.resting), pictureNamed(k.pressed)});
-  };
-  resolve(row_->white, white_);
-  resolve(row_->black, black_);
-  resolve(row_->accentPads, pads_);
-  resolve(row_->bendKeys, bends_);
-  for (std::size_t i = 0; i < row_->whiteResting.size() && i < whiteResting_.size(); ++i)
-    whiteResting_[i] = pictureNamed(row_->whiteResting[i]);
+  // Every name any frame could draw: as if every key were pressed.
+  forEachDrawn(
+      *row_, [](int) { return true; },
+      [this](std::string_view name, Point) {
+        bool known =
+            std::any_of(pictures_.begin(), pictures_.end(), [&](const auto& p) { return p.first == name; });
+        if (!known && !name.empty()) pictures_.emplace_back(name, pictureNamed(name));
+      });
 
   registerKeys();
 }
@@ -62,43 +61,19 @@ void KeyboardLayout::onStep() {
   makeFlashes(row_->black, row_->blackFlash);
 }
 
-void KeyboardLayout::drawKeys(gfx::Canvas& canvas, const std::vector<KeySpot>& spots,
-                              const std::vector<Drawn>& drawn, bool pressedOnly) {
-  for (std::size_t i = 0; i < spots.size(); ++i) {
-    const KeySpot& k = spots[i];
-    gfx::PictureId shown = pressedOnly ? drawn[i].pressed : drawn[i].resting;
-    if (pressedOnly && (k.code == 0 || !keys().pressed(k.code))) continue;
-    if (shown != gfx::kNoPicture) canvas.sprite(shown, 0, k.picture.x, k.picture.y);
-  }
+gfx::PictureId KeyboardLayout::resolved(std::string_view name) const {
+  for (const auto& [n, id] : pictures_)
+    if (n == name) return id;
+  return gfx::kNoPicture;
 }
 
 void KeyboardLayout::onDraw(gfx::Canvas& canvas) {
-  for (DrawStep step : row_->drawOrder) {
-    switch (step) {
-      case DrawStep::BlackResting:
-        drawKeys(canvas, row_->black, black_, false);
-        break;
-      case DrawStep::BlackPressed:
-        drawKeys(canvas, row_->black, black_, true);
-        break;
-      case DrawStep::WhiteResting:
-      case DrawStep::WhiteRestingOver: {
-        gfx::PictureId resting = whiteResting_[step == DrawStep::WhiteResting ? 0 : 1];
-        if (resting == gfx::kNoPicture) break;
-        for (const KeySpot& k : row_->white) canvas.sprite(resting, 0, k.picture.x, k.picture.y);
-        break;
-      }
-      case DrawStep::WhitePressed:
-        drawKeys(canvas, row_->white, white_, true);
-        break;
-      case DrawStep::AccentPads:
-        drawKeys(canvas, row_->accentPads, pads_, false);
-        break;
-      case DrawStep::BendKeys:
-        drawKeys(canvas, row_->bendKeys, bends_, false);
-        break;
-    }
-  }
+  forEachDrawn(
+      *row_, [this](int code) { return keys().pressed(code); },
+      [&](std::string_view name, Point at) {
+        gfx::PictureId id = resolved(name);
+        if (id != gfx::kNoPicture) canvas.sprite(id, 0, at.x, at.y);
+      });
 }
 
 void registerLayouts(core::KindRegistry& kinds) {

@@ -4,8 +4,8 @@
 // activation, draws its keys (a pressed picture for exactly the frame of the press) and, where its row
 // says so, makes a flash on every pressed key. Nothing else in the keyboard reads touches.
 
-#include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/context.hpp"
@@ -30,20 +30,15 @@ class KeyboardLayout : public app::Object {
   void registerKeys();
   void withdrawKeys();
   bool registered() const { return !handles_.empty(); }
-  struct Drawn {
-    gfx::PictureId resting = gfx::kNoPicture;
-    gfx::PictureId pressed = gfx::kNoPicture;
-  };
   gfx::PictureId pictureNamed(std::string_view name);
-  void drawKeys(gfx::Canvas& canvas, const std::vector<KeySpot>& spots, const std::vector<Drawn>& drawn,
-                bool pressedOnly);
+  gfx::PictureId resolved(std::string_view name) const;
   void makeFlashes(const std::vector<KeySpot>& spots, std::string_view flash);
 
   const LayoutRow* row_ = nullptr;
   double guiWidth_ = 0, guiHeight_ = 0;
   std::vector<input::RectHandle> handles_;  // the key handles, while registered
-  std::vector<Drawn> white_, black_, pads_, bends_;
-  std::array<gfx::PictureId, 2> whiteResting_{gfx::kNoPicture, gfx::kNoPicture};
+  // Every picture name the layout draws with its id, found once at creation (a dozen at most).
+  std::vector<std::pair<std::string_view, gfx::PictureId>> pictures_;
   std::vector<std::string_view> missing_;  // pictures already reported missing
 };
 

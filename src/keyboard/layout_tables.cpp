@@ -81,7 +81,11 @@ std::vector<KeySpot> drawnBlackKeys() {
 const std::vector<LayoutRow>& rows() {
   using enum DrawStep;
   static const std::vector<LayoutRow> table = {
+      // Every layout draws its key bed first: the white keys' open top corners show it where no black
+      // key stands. The two high keyboards share their white keys' places, so they share a bed.
       {"o_ses_kontrol",
+       "klavye_yatagi",
+       {65, 323},
        whiteKeys({65, 323, 60, 160}, {65, 323}, "basik_tus"),
        {"aaabb12"},
        drawnBlackKeys(),
@@ -89,9 +93,11 @@ const std::vector<LayoutRow>& rows() {
        bendKeys(),
        "",
        "",
-       {BlackResting, WhiteResting, AccentPads, BendKeys, WhitePressed}},
+       {Bed, BlackResting, WhiteResting, AccentPads, BendKeys, WhitePressed}},
       // Only the lower part of each white key, below the black keys, is touchable.
       {"o_ses_kontrol_syh_acik",
+       "klavye_yatagi",
+       {65, 323},
        whiteKeys({65, 390, 60, 90}, {65, 323}, "basik_tus"),
        {"aaabb12"},
        blackKeysOverShortWhites(),
@@ -99,9 +105,11 @@ const std::vector<LayoutRow>& rows() {
        bendKeys(),
        "",
        kBlackFlash,
-       {BlackResting, WhiteResting, AccentPads, BendKeys, WhitePressed, BlackPressed}},
+       {Bed, BlackResting, WhiteResting, AccentPads, BendKeys, WhitePressed, BlackPressed}},
       // The white rectangles reach below the screen: the touchable part is y 410..480.
       {"o_ses_kontrol1",
+       "klavye_yatagi1",
+       {10, 343},
        whiteKeys({10, 410, 60, 160}, {10, 343}, "le_kara"),
        {"bolsuk", "lee"},
        narrowBlackKeys(),
@@ -109,9 +117,11 @@ const std::vector<LayoutRow>& rows() {
        {},
        kWhiteFlash,
        kBlackFlash,
-       {BlackResting, BlackPressed, WhiteResting, WhiteRestingOver, WhitePressed}},
+       {Bed, BlackResting, BlackPressed, WhiteResting, WhiteRestingOver, WhitePressed}},
       // 64 wide at a step of 60: neighbouring keys overlap by a strip 4 wide, where a touch holds both.
       {"o_ses_kontrol_2",
+       "klavye_yatagi_2",
+       {35, 323},
        whiteKeys({35, 323, 64, 160}, {35, 323}, "basik_3"),
        {"aaabb12"},
        {},
@@ -119,7 +129,7 @@ const std::vector<LayoutRow>& rows() {
        {},
        "",
        "",
-       {WhiteResting, WhitePressed}},
+       {Bed, WhiteResting, WhitePressed}},
   };
   return table;
 }

@@ -34,6 +34,7 @@ struct KeySpot {
 
 // What one step of a layout's draw paints, later steps over earlier ones.
 enum class DrawStep {
+  Bed,  // the ivory band under all the white keys, which shows in their open top corners
   BlackResting,
   BlackPressed,
   WhiteResting,      // the first resting picture of the white keys
@@ -45,6 +46,8 @@ enum class DrawStep {
 
 struct LayoutRow {
   std::string_view kind;
+  std::string_view bed;  // the key bed's picture, drawn at bedAt
+  Point bedAt;
   std::vector<KeySpot> white;                  // do..sol', left to right
   std::vector<std::string_view> whiteResting;  // one picture, or two drawn in two steps
   std::vector<KeySpot> black;
@@ -55,6 +58,50 @@ struct LayoutRow {
 };
 
 std::span<const LayoutRow> layoutRows();
+
+// Every picture a layout draws in one frame, in its draw order: paint(name, point) for each, where
+// pressed(code) says whether that key code was pressed in this frame.
+template <class Pressed, class Paint>
+void forEachDrawn(const LayoutRow& row, Pressed&& pressed, Paint&& paint) {
+  auto keys = [&](const std::vector<KeySpot>& spots, bool pressedOnly) {
+    for (const KeySpot& k : spots) {
+      if (!pressedOnly) {
+        paint(k.resting, k.picture);
+      } else if (k.code != 0 && pressed(k.code)) {
+        paint(k.pressed, k.picture);
+      }
+    }
+  };
+  for (DrawStep step : row.drawOrder) {
+    switch (step) {
+      case DrawStep::Bed:
+        paint(row.bed, row.bedAt);
+        break;
+      case DrawStep::BlackResting:
+        keys(row.black, false);
+        break;
+      case DrawStep::BlackPressed:
+        keys(row.black, true);
+        break;
+      case DrawStep::WhiteResting:
+      case DrawStep::WhiteRestingOver: {
+        std::size_t which = step == DrawStep::WhiteResting ? 0 : 1;
+        if (which < row.whiteResting.size())
+          for (const KeySpot& k : row.white) paint(row.whiteResting[which], k.picture);
+        break;
+      }
+      case DrawStep::WhitePressed:
+        keys(row.white, true);
+        break;
+      case DrawStep::AccentPads:
+        keys(row.accentPads, false);
+        break;
+      case DrawStep::BendKeys:
+        keys(row.bendKeys, false);
+        break;
+    }
+  }
+}
 
 inline constexpr std::string_view kWhiteFlash = "o_le_kara";
 inline constexpr std::string_view kBlackFlash = "o_le_siyah";

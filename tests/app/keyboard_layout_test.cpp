@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "keyboard_world.hpp"
@@ -106,7 +107,7 @@ TEST(KeyboardLayout, APressedPictureShowsForTheFrameOfThePressOnly) {
   w.run("frames 1\n");
   EXPECT_EQ(w.drawn("basik_tus", 65, 323), nullptr);  // still held
   w.run("key 104 down\nframes 1\n");                  // la' has no key to show
-  EXPECT_EQ(w.drawnPictures().size(), 29u);
+  EXPECT_EQ(w.drawnPictures().size(), 30u);
 }
 
 // Paint order of each layout in a frame where do and, where there is one, do# are pressed.
@@ -128,16 +129,27 @@ TEST(KeyboardLayout, DrawsItsPicturesInItsOwnOrder) {
   };
   std::string doAndDoSharp = "key 96 down\nkey 112 down\nframes 1\n";
   EXPECT_EQ(run("o_ses_kontrol", doAndDoSharp),
-            (std::vector<std::string>{"siyah_tus2*8", "siyah_tus*1", "aaabb12*12", "ritim_atak_dogme*1",
-                                      "ritim_atak_dogme2*1", "ss*6", "basik_tus*1"}));
-  EXPECT_EQ(
-      run("o_ses_kontrol_syh_acik", doAndDoSharp),
-      (std::vector<std::string>{"siyah_tus*9", "aaabb12*12", "ritim_atak_dogme*1", "ritim_atak_dogme2*1",
-                                "ss*6", "basik_tus*1", "siyah_tus_bas*1", "isik_le_siyah*1"}));
-  EXPECT_EQ(run("o_ses_kontrol1", doAndDoSharp),
-            (std::vector<std::string>{"siyah_tus*9", "bolsuk*13", "lee*12", "le_kara*1", "isik_le_kara*1",
+            (std::vector<std::string>{"klavye_yatagi*1", "siyah_tus2*8", "siyah_tus*1", "aaabb12*12",
+                                      "ritim_atak_dogme*1", "ritim_atak_dogme2*1", "ss*6", "basik_tus*1"}));
+  EXPECT_EQ(run("o_ses_kontrol_syh_acik", doAndDoSharp),
+            (std::vector<std::string>{"klavye_yatagi*1", "siyah_tus*9", "aaabb12*12", "ritim_atak_dogme*1",
+                                      "ritim_atak_dogme2*1", "ss*6", "basik_tus*1", "siyah_tus_bas*1",
                                       "isik_le_siyah*1"}));
-  EXPECT_EQ(run("o_ses_kontrol_2", doAndDoSharp), (std::vector<std::string>{"aaabb12*12", "basik_3*1"}));
+  EXPECT_EQ(run("o_ses_kontrol1", doAndDoSharp),
+            (std::vector<std::string>{"klavye_yatagi1*1", "siyah_tus*9", "bolsuk*13", "lee*12", "le_kara*1",
+                                      "isik_le_kara*1", "isik_le_siyah*1"}));
+  EXPECT_EQ(run("o_ses_kontrol_2", doAndDoSharp),
+            (std::vector<std::string>{"klavye_yatagi_2*1", "aaabb12*12", "basik_3*1"}));
+
+  // The bed spans exactly the white keys, from do's left edge.
+  for (auto [layout, bed, x, y] : {std::tuple{"o_ses_kontrol", "klavye_yatagi", 65, 323},
+                                   std::tuple{"o_ses_kontrol_syh_acik", "klavye_yatagi", 65, 323},
+                                   std::tuple{"o_ses_kontrol1", "klavye_yatagi1", 10, 343},
+                                   std::tuple{"o_ses_kontrol_2", "klavye_yatagi_2", 35, 323}}) {
+    KeyboardWorld bedWorld(layout);
+    bedWorld.run("frames 1\n");
+    EXPECT_NE(bedWorld.drawn(bed, x, y), nullptr) << layout;
+  }
 
   KeyboardWorld w("o_ses_kontrol_syh_acik");
   w.run("key 120 down\nframes 1\n");

@@ -61,13 +61,14 @@ class BakeFixture : public ::testing::Test {
   fs::path root_;
 };
 
-// One row of each kind of thing that can vary: notches, shoulder, frames, palette, text in the three
+// One row of each kind of thing that can vary: notches, a key bed, frames, palette, text in the three
 // scripts (Turkish dotted capitals, Arabic joined right to left).
 constexpr const char* kFixture =
     "# name\twidth\theight\torigin_x\torigin_y\tframes\tstyle\n"
     "white\t60\t160\t0\t0\t1\tkey\tnotch_left=28\tnotch_right=12\tnotch_height=65\n"
     "white_down\t60\t160\t0\t0\t1\tkey\tpressed=1\tpalette=rose\n"
-    "black\t100\t66\t0\t0\t1\tblack_key\tkey_width=40\tseam=72\n"
+    "black\t40\t66\t0\t0\t1\tblack_key\n"
+    "bed\t120\t40\t0\t0\t1\tbed\tkeys=2\tkey_width=60\tkey_height=160\n"
     "lamp\t30\t20\t15\t10\t3\tpad\tled=#ffd23f\n"
     "ritim_tr\t100\t28\t0\t0\t1\tbutton\tlabel=RİTİMLER\n"
     "ritim_ar\t100\t28\t0\t0\t1\tbutton\tlabel=الإيقاعات\tlang=ar\n"
@@ -79,9 +80,9 @@ TEST_F(BakeFixture, SameCatalogueGivesTheSameBytes) {
   std::string error;
   ASSERT_TRUE(bakePictures(options("a"), &first, &error)) << error;
   ASSERT_TRUE(bakePictures(options("b"), &second, &error)) << error;
-  EXPECT_EQ(first.pictures, 7);
+  EXPECT_EQ(first.pictures, 8);
   auto a = contents(root_ / "a"), b = contents(root_ / "b");
-  ASSERT_EQ(a.size(), 7u);  // one PNG per row, no temporary files left behind
+  ASSERT_EQ(a.size(), 8u);  // one PNG per row, no temporary files left behind
   for (const auto& [name, bytes] : a) {
     ASSERT_TRUE(b.contains(name)) << name;
     EXPECT_TRUE(bytes == b[name]) << name << " differs between two bakes";
@@ -123,6 +124,8 @@ TEST_F(BakeFixture, ABadRowIsReportedWithItsFileAndLine) {
       {"k\t60\t160\t0\t0\t1\tkey\tpalette=night", "bad.tsv:3: unknown palette 'night'"},
       {"k\t60\t160\t0\t0\t1\tkey\tpressed", "bad.tsv:3: parameter 'pressed' is not key=value"},
       {"k\t50\t32\t0\t0\t1\tbutton\tmark=star", "bad.tsv:3: k: unknown mark 'star'"},
+      {"k\t100\t40\t0\t0\t1\tbed\tkeys=2\tkey_width=60", "bad.tsv:3: k: a key bed is keys * key_width wide"},
+      {"k\t64\t160\t0\t0\t1\tkey\tkey_width=70", "bad.tsv:3: k: key_width must be within the picture"},
       {"good\t10\t10\t0\t0\t1\tblank", "bad.tsv:3: good is already defined at a.tsv:1"},
   };
   write("catalogues/a.tsv", "good\t10\t10\t0\t0\t1\tblank\n");

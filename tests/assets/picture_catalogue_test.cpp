@@ -5,13 +5,17 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/setup.hpp"
+#include "keyboard/layout_tables.hpp"
 #include "pictures/compose.hpp"
 #include "pictures/picture_row.hpp"
 
@@ -60,9 +64,26 @@ TEST(PictureCatalogueTest, EveryRowIsBakedAsAnRgbaStripAtTwiceItsSize) {
 TEST(PictureCatalogueTest, HoldsEveryPictureTheKeyboardDraws) {
   gfx::PictureCatalogue catalogue;
   ASSERT_TRUE(app::loadPictures(catalogue, app::assetDirectory(), nullptr));
-  for (const char* name : {"aaabb12", "basik_tus", "basik_3", "bolsuk", "lee", "le_kara", "siyah_tus",
-                           "siyah_tus2", "siyah_tus_bas", "ritim_atak_dogme", "ritim_atak_dogme2", "ss",
-                           "isik_le_kara", "isik_le_siyah", "arka_plan_0", "test_pad", "test_ball"})
+  for (const char* name : {"klavye_yatagi",
+                           "klavye_yatagi1",
+                           "klavye_yatagi_2",
+                           "aaabb12",
+                           "basik_tus",
+                           "basik_3",
+                           "bolsuk",
+                           "lee",
+                           "le_kara",
+                           "siyah_tus",
+                           "siyah_tus2",
+                           "siyah_tus_bas",
+                           "ritim_atak_dogme",
+                           "ritim_atak_dogme2",
+                           "ss",
+                           "isik_le_kara",
+                           "isik_le_siyah",
+                           "arka_plan_0",
+                           "test_pad",
+                           "test_ball"})
     EXPECT_NE(catalogue.find(name), gfx::kNoPicture) << name;
 }
 
@@ -128,54 +149,103 @@ TEST(PictureCatalogueTest, PressedKeysDifferVisiblyFromResting) {
   }
 }
 
-struct LayoutCase {
-  const char* layout;
-  std::vector<bake::pictures::Placement> draw;  // in the layout's drawing order
-  std::vector<std::array<int, 2>> dark;         // points that must show a black key
-  std::vector<std::array<int, 2>> light;        // points that must show ivory
-};
-
-std::vector<bake::pictures::Placement> highKeyboard(const char* black, const char* white, double left) {
+// One frame of a layout as the app draws it, from its own table, with `pressed` the codes pressed in it.
+std::vector<bake::pictures::Placement> layoutFrame(std::string_view layout, std::vector<int> pressed = {}) {
   std::vector<bake::pictures::Placement> out;
-  if (black)
-    for (double x : {113, 173, 293, 353, 413, 533, 593, 713, 803}) out.push_back({black, x, 322});
-  for (int i = 0; i < 12; ++i) out.push_back({white, left + 60 * i, 323});
+  for (const keyboard::LayoutRow& row : keyboard::layoutRows())
+    if (row.kind == layout)
+      keyboard::forEachDrawn(
+          row, [&](int code) { return std::find(pressed.begin(), pressed.end(), code) != pressed.end(); },
+          [&](std::string_view name, keyboard::Point at) {
+            if (!name.empty()) out.push_back({std::string(name), at.x, at.y});
+          });
   return out;
 }
 
-// The keyboards draw their black keys first and the white keys over them: the black keys must still
-// show, and the tops of the white keys must stay ivory where no black key stands.
-TEST(KeyboardLookTest, BlackAndWhiteKeysFitTogetherInTheKeyboardsDrawingOrder) {
-  std::vector<bake::pictures::Placement> low;
-  for (double x : {50, 110, 230, 290, 350, 470, 530, 650, 710}) low.push_back({"siyah_tus", x, 333});
-  for (int i = 0; i < 12; ++i) low.push_back({"bolsuk", 10.0 + 60 * i, 343});
-  for (int i = 0; i < 12; ++i) low.push_back({"lee", 10.0 + 60 * i, 343});
+class KeyboardLookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(bake::pictures::readCatalogueDir(app::assetDirectory() + "/pictures", rows_, &error_))
+        << error_;
+  }
+  std::unique_ptr<Image> compose(const std::vector<bake::pictures::Placement>& draw) {
+    return std::make_unique<Image>(
+        bake::pictures::compose(rows_, app::bakedDirectory() + "/pictures", draw, &error_));
+  }
+  std::vector<bake::pictures::PictureRow> rows_;
+  std::string error_;
+};
 
-  const LayoutCase cases[] = {
-      {"o_ses_kontrol",
-       highKeyboard("siyah_tus2", "aaabb12", 65),
-       {{133, 350}, {193, 350}, {313, 350}, {433, 370}, {733, 380}},
-       {{100, 440}, {239, 340}, {251, 340}, {479, 340}, {491, 340}, {659, 340}, {671, 340}, {779, 340}}},
-      {"o_ses_kontrol_syh_acik",
-       highKeyboard("siyah_tus", "aaabb12", 65),
-       {{133, 340}, {373, 380}, {613, 350}},
-       {{239, 340}, {251, 340}, {479, 340}, {491, 340}, {400, 420}}},
-      {"o_ses_kontrol1",
-       low,
-       {{70, 350}, {130, 390}, {490, 350}, {730, 350}},
-       {{190, 360}, {430, 360}, {610, 360}, {100, 430}}},
-      {"o_ses_kontrol_2", highKeyboard(nullptr, "aaabb12", 35), {}, {{65, 400}, {400, 400}}},
+// Black keys stand where the layouts put them, the white keys' open top corners show ivory where no black
+// key stands (the bed's), the seams fall on the key edges, and nothing ivory reaches past the last key.
+TEST_F(KeyboardLookTest, EachLayoutLooksLikeOneKeyboard) {
+  struct Case {
+    const char* layout;
+    std::vector<std::array<int, 2>> dark;   // a black key, or the stage beside the keyboard
+    std::vector<std::array<int, 2>> light;  // ivory
+    std::vector<std::array<int, 2>> seam;   // on the edge between two white keys, in their upper band
   };
-  std::vector<bake::pictures::PictureRow> rows;
-  std::string error;
-  ASSERT_TRUE(bake::pictures::readCatalogueDir(app::assetDirectory() + "/pictures", rows, &error)) << error;
+  const Case cases[] = {
+      {"o_ses_kontrol",
+       {{133, 350}, {193, 350}, {313, 350}, {433, 370}, {733, 410}, {60, 340}, {792, 340}},
+       {{70, 340},
+        {100, 440},
+        {239, 340},
+        {251, 340},
+        {479, 340},
+        {491, 340},
+        {659, 340},
+        {671, 340},
+        {779, 340},
+        {133, 425}},
+       {{245, 340}, {485, 340}, {665, 340}, {245, 400}}},
+      {"o_ses_kontrol_syh_acik",
+       {{133, 340}, {373, 380}, {613, 350}, {792, 340}},
+       {{70, 340}, {239, 340}, {251, 340}, {479, 340}, {779, 340}, {400, 420}, {133, 400}},
+       {{245, 340}, {125, 400}}},  // below a short black key the bed carries the seam
+      {"o_ses_kontrol1",
+       {{70, 350}, {130, 390}, {490, 350}, {730, 350}, {736, 360}, {5, 360}},
+       {{15, 360}, {185, 360}, {195, 360}, {425, 360}, {435, 360}, {605, 360}, {100, 430}},
+       {{190, 360}, {430, 360}, {610, 360}}},
+      {"o_ses_kontrol_2",
+       {{30, 340}, {760, 340}},
+       {{40, 340}, {65, 400}, {88, 340}, {400, 340}, {750, 340}},
+       {{95, 340}, {395, 340}}},
+  };
   for (const auto& c : cases) {
-    Image screen(bake::pictures::compose(rows, app::bakedDirectory() + "/pictures", c.draw, &error));
-    ASSERT_TRUE(screen.ok()) << c.layout << ": " << error;
+    auto screen = compose(layoutFrame(c.layout));
+    ASSERT_TRUE(screen->ok()) << c.layout << ": " << error_;
     for (auto [x, y] : c.dark)
-      EXPECT_LT(screen.luma(2 * x, 2 * y), 70) << c.layout << " at " << x << "," << y;
+      EXPECT_LT(screen->luma(2 * x, 2 * y), 70) << c.layout << " at " << x << "," << y;
     for (auto [x, y] : c.light)
-      EXPECT_GT(screen.luma(2 * x, 2 * y), 180) << c.layout << " at " << x << "," << y;
+      EXPECT_GT(screen->luma(2 * x, 2 * y), 180) << c.layout << " at " << x << "," << y;
+    for (auto [x, y] : c.seam)
+      EXPECT_LT(screen->luma(2 * x, 2 * y), 150) << c.layout << " seam at " << x << "," << y;
+  }
+}
+
+// A pressed key sinks as a whole: where its open corner shows the bed, the corner takes the same shade as
+// the rest of the key at that height, and stays clearly darker than a resting key.
+TEST_F(KeyboardLookTest, APressedKeyShowsItsWholeShapeSunk) {
+  struct Case {
+    const char* layout;
+    int code;
+    std::array<int, 2> corner, body, resting;  // do's open corner, its middle, a resting key's
+  };
+  const Case cases[] = {
+      {"o_ses_kontrol", 96, {70, 360}, {105, 360}, {465, 360}},
+      {"o_ses_kontrol_syh_acik", 37, {140, 400}, {165, 400}, {465, 400}},  // below the short do#
+      {"o_ses_kontrol1", 96, {15, 360}, {40, 360}, {410, 360}},
+      {"o_ses_kontrol_2", 96, {40, 340}, {70, 340}, {400, 340}},
+  };
+  for (const auto& c : cases) {
+    auto screen = compose(layoutFrame(c.layout, {c.code}));
+    ASSERT_TRUE(screen->ok()) << c.layout << ": " << error_;
+    int corner = screen->luma(2 * c.corner[0], 2 * c.corner[1]);
+    int body = screen->luma(2 * c.body[0], 2 * c.body[1]);
+    int resting = screen->luma(2 * c.resting[0], 2 * c.resting[1]);
+    EXPECT_NEAR(corner, body, 6) << c.layout;
+    EXPECT_LT(corner, resting - 12) << c.layout;
   }
 }
 

@@ -1,53 +1,41 @@
-// velmo_preview_keyboard OUT_DIR: draws the four keyboard layouts from the baked pictures, each in its
-// drawing order, resting and with do, mi and fa# pressed, into OUT_DIR/<layout>.png, to look at.
+// velmo_preview_keyboard OUT_DIR: draws the four keyboard layouts from the baked pictures, straight from
+// the layouts' own tables and in their draw order, resting and in the frame in which do and fa# are
+// pressed (with the flashes those presses make), into OUT_DIR/<layout>[_pressed].png, to look at.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "keyboard/layout_tables.hpp"
 #include "pictures/compose.hpp"
 
 namespace {
 
 using velmo::bake::pictures::Placement;
+using velmo::keyboard::KeySpot;
+using velmo::keyboard::LayoutRow;
+using velmo::keyboard::Point;
 
-constexpr double kBlackPoints[] = {113, 173, 293, 353, 413, 533, 593, 713, 803};
-constexpr double kLowBlackCorners[] = {50, 110, 230, 290, 350, 470, 530, 650, 710};
+constexpr int kDo = 96, kFaSharp = 114;
 
-void add(std::vector<Placement>& out, const char* name, double x, double y) {
-  out.push_back({name, x, y});
+// The picture each flash kind shows.
+std::string_view flashPicture(std::string_view kind) {
+  return kind == velmo::keyboard::kWhiteFlash ? "isik_le_kara" : "isik_le_siyah";
 }
 
-// The frame of a press: the key with `white` pressed (index from do) and black key `black`.
-std::vector<Placement> layout(const std::string& which, int white, int black) {
+std::vector<Placement> layout(const LayoutRow& row, bool pressed) {
+  auto isPressed = [pressed](int code) { return pressed && (code == kDo || code == kFaSharp); };
   std::vector<Placement> out;
-  add(out, "arka_plan_0", 0, 0);
-  if (which == "o_ses_kontrol" || which == "o_ses_kontrol_syh_acik") {
-    bool blackMode = which == "o_ses_kontrol_syh_acik";
-    for (int i = 0; i < 9; ++i)
-      add(out, blackMode || i == 8 ? "siyah_tus" : "siyah_tus2", kBlackPoints[i], 322);
-    for (int i = 0; i < 12; ++i) add(out, "aaabb12", 65 + 60 * i, 323);
-    add(out, "ritim_atak_dogme", 32, 250);
-    add(out, "ritim_atak_dogme2", 94, 250);
-    for (double y : {300, 325, 350, 410, 435, 460}) add(out, "ss", 5, y);
-    if (white >= 0) add(out, "basik_tus", 65 + 60 * white, 323);
-    if (blackMode && black >= 0) {
-      add(out, "siyah_tus_bas", kBlackPoints[black], 322);
-      add(out, "isik_le_siyah", kBlackPoints[black], 322);
-    }
-  } else if (which == "o_ses_kontrol1") {
-    for (double x : kLowBlackCorners) add(out, "siyah_tus", x, 333);
-    if (black >= 0) add(out, "bolsuk", kLowBlackCorners[black], 333);
-    for (int i = 0; i < 12; ++i) add(out, "bolsuk", 10 + 60 * i, 343);
-    for (int i = 0; i < 12; ++i) add(out, "lee", 10 + 60 * i, 343);
-    if (white >= 0) {
-      add(out, "le_kara", 10 + 60 * white, 343);
-      add(out, "isik_le_kara", 10 + 60 * white, 343);
-    }
-    if (black >= 0) add(out, "isik_le_siyah", kLowBlackCorners[black] + 3, 343);
-  } else {
-    for (int i = 0; i < 12; ++i) add(out, "aaabb12", 35 + 60 * i, 323);
-    if (white >= 0) add(out, "basik_3", 35 + 60 * white, 323);
-  }
+  out.push_back({"arka_plan_0", 0, 0});
+  velmo::keyboard::forEachDrawn(row, isPressed, [&](std::string_view name, Point at) {
+    if (!name.empty()) out.push_back({std::string(name), at.x, at.y});
+  });
+  auto flashes = [&](const std::vector<KeySpot>& keys, std::string_view kind) {
+    if (kind.empty()) return;
+    for (const KeySpot& k : keys)
+      if (isPressed(k.code)) out.push_back({std::string(flashPicture(kind)), k.flash.x, k.flash.y});
+  };
+  flashes(row.white, row.whiteFlash);
+  flashes(row.black, row.blackFlash);
   return out;
 }
 
@@ -64,16 +52,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  for (const char* which : {"o_ses_kontrol", "o_ses_kontrol_syh_acik", "o_ses_kontrol1", "o_ses_kontrol_2"}) {
+  for (const LayoutRow& row : velmo::keyboard::layoutRows()) {
     for (bool pressed : {false, true}) {
-      auto placements = layout(which, pressed ? 0 : -1, pressed ? 2 : -1);
       cairo_surface_t* screen =
-          velmo::bake::pictures::compose(rows, VELMO_PICTURE_OUTPUT, placements, &error);
+          velmo::bake::pictures::compose(rows, VELMO_PICTURE_OUTPUT, layout(row, pressed), &error);
       if (!screen) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
       }
-      std::string path = std::string(argv[1]) + "/" + which + (pressed ? "_pressed" : "") + ".png";
+      std::string path =
+          std::string(argv[1]) + "/" + std::string(row.kind) + (pressed ? "_pressed" : "") + ".png";
       cairo_surface_write_to_png(screen, path.c_str());
       cairo_surface_destroy(screen);
     }

@@ -33,7 +33,8 @@ const Style* findStyle(std::string_view name);
 
 // The routines, grouped by what they draw.
 void drawWhiteKey(Canvas& c);    // key: ivory key, optionally pressed; top corners cut for black keys
-void drawBlackKey(Canvas& c);    // black_key: gloss black key, optionally pressed, with an ivory shoulder
+void drawKeyBed(Canvas& c);      // bed: the ivory upper band of a row of white keys, seams at their edges
+void drawBlackKey(Canvas& c);    // black_key: gloss black key with a highlight, optionally pressed
 void drawKeyFlash(Canvas& c);    // flash: a light over a pressed key, in the theme's glow colour
 void drawPad(Canvas& c);         // pad: rounded square with a coloured LED edge
 void drawButton(Canvas& c);      // button: rounded rectangle with a bevel and a bold label
