@@ -1,7 +1,6 @@
 #include "app/test_screen.hpp"
 
 #include "app/context.hpp"
-#include "app/test_keyboard.hpp"
 #include "platform/audio/sound.hpp"
 
 namespace velmo::app {
@@ -21,10 +20,12 @@ class TestPad : public Object {
   }
 };
 
-// Keys of the test screen: space launches a ball, R restarts the screen, escape ends the app.
+// Keys of the test screen: space launches a ball, R restarts the screen, escape ends the app. Only
+// hardware keys count: the keyboard's bend keys send 32 and 27 from touches.
 class TestSpawner : public Object {
  public:
   void onKeyPress(int code) override {
+    if (!keys().hardwarePressed(code)) return;
     if (code == 32) world().create("test_ball", 400, 240);
     if (code == 82) world().restartScreen();
     if (code == 27) world().endApp();
@@ -49,14 +50,14 @@ void registerTestScreenKinds(core::KindRegistry& kinds) {
   kinds.add<TestPad>("test_pad").picture("test_pad");
   kinds.add<TestSpawner>("test_spawner");
   kinds.add<TestBall>("test_ball").picture("test_ball").depth(-10);
-  registerTestKeyboard(kinds);
 }
 
 void layOutTestScreen(core::ScreenRegistry& screens) {
   screens.place(kTestScreen, "test_spawner", 0, 0);
   screens.place(kTestScreen, "test_pad", 100, 100);
   screens.place(kTestScreen, "test_pad", 300, 100);
-  screens.place(kTestScreen, kTestKeyboard, 0, 0);
+  // The keyboard screen's own layout, to play and look at beside the runtime's pieces.
+  screens.place(kTestScreen, "o_ses_kontrol", 0, 0);
 }
 
 }  // namespace velmo::app

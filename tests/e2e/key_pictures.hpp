@@ -1,5 +1,5 @@
 #pragma once
-// The test screen's keyboard with pictures of our own: a catalogue and baked PNGs in a temporary
+// The test screen's keyboard layout with pictures of our own: a catalogue and baked PNGs in a temporary
 // directory (VELMO_ASSETS and VELMO_BAKED point the binary at them), plain colours so that a
 // screenshot tells a resting white key from a pressed one without depending on the real art.
 
@@ -30,7 +30,10 @@ class KeyPictures {
     std::filesystem::create_directories(dir_.path() + "/baked/pictures");
     std::ofstream(dir_.path() + "/assets/pictures/test_room.tsv")
         << "test_pad\t120\t80\t0\t0\t1\ntest_ball\t24\t24\t12\t12\t1\n"
-           "aaabb12\t60\t160\t0\t0\t1\nbasik_tus\t60\t160\t0\t0\t1\n";
+           "aaabb12\t60\t160\t0\t0\t1\nbasik_tus\t60\t160\t0\t0\t1\n"
+           // The layout's other pictures are catalogued without files: they draw nothing.
+           "klavye_yatagi\t720\t94\t0\t0\t1\nsiyah_tus\t40\t66\t0\t0\t1\nsiyah_tus2\t40\t95\t0\t0\t1\n"
+           "ritim_atak_dogme\t60\t43\t0\t0\t1\nritim_atak_dogme2\t66\t43\t0\t0\t1\nss\t50\t32\t0\t0\t1\n";
     std::string baked = dir_.path() + "/baked/pictures/";
     auto solid = [](Colour c) { return [c](int, int) { return c; }; };
     ok_ = sdl::testing::writePng(baked + "aaabb12.png", 120, 320, solid(kIvory)) &&
@@ -49,7 +52,7 @@ class KeyPictures {
   bool ok_ = false;
 };
 
-// The centre of white key i (0 = do) of the test keyboard, in the layer.
+// The centre of white key i (0 = do) of the keyboard layout, in the layer.
 inline int whiteKeyX(int i) {
   return 65 + 60 * i + 30;
 }
