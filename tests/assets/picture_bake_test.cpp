@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Font caches live until they are released; release them once the last test has run, so the leak
-// checker sees only what the baker itself leaks.
-class FontCaches : public ::testing::Environment {
- public:
-  void TearDown() override { releaseFontCaches(); }
-};
-const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 // A fresh directory per test, removed afterwards.
 class BakeFixture : public ::testing::Test {

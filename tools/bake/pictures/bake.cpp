@@ -173,10 +173,5 @@ bool bakePictures(const BakeOptions& options, BakeResult* result, std::string* e
   return true;
 }
 
-void releaseFontCaches() {
-  pango_cairo_font_map_set_default(nullptr);
-  cairo_debug_reset_static_data();
-  FcFini();
-}
 
 }  // namespace velmo::bake::pictures

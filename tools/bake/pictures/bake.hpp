@@ -35,8 +35,5 @@ bool writePng(cairo_surface_t* surface, const std::string& path, std::string* er
 // Bakes every row of every catalogue. Stops at the first bad row.
 bool bakePictures(const BakeOptions& options, BakeResult* result, std::string* error);
 
-// Frees the font caches pango and fontconfig keep for the life of the process. Only for the end of a
-// process that checks for leaks: no text may be drawn afterwards.
-void releaseFontCaches();
 
 }  // namespace velmo::bake::pictures

@@ -28,7 +28,6 @@ int main(int argc, char** argv) {
   velmo::bake::pictures::BakeResult result;
   std::string error;
   bool baked = velmo::bake::pictures::bakePictures(options, &result, &error);
-  velmo::bake::pictures::releaseFontCaches();
   if (!baked) {
     std::fprintf(stderr, "bake pictures: %s\n", error.c_str());
     return 1;
