@@ -1,5 +1,6 @@
 #include "keyboard/keyboard_kinds.hpp"
 
+#include "keyboard/black_key_mode.hpp"
 #include "keyboard/key_flash.hpp"
 #include "keyboard/keyboard_layout.hpp"
 #include "keyboard/note_player.hpp"
@@ -10,6 +11,7 @@ void registerKeyboardKinds(core::KindRegistry& kinds) {
   registerLayouts(kinds);
   registerFlashes(kinds);
   registerNotePlayers(kinds);
+  registerBlackKeyKinds(kinds);
 }
 
 }  // namespace velmo::keyboard

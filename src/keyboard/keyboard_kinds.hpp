@@ -1,6 +1,6 @@
 #pragma once
-// Every object kind of the playable keyboard: the four layouts, the key flashes and the
-// three white-key note players.
+// Every object kind of the playable keyboard: the four layouts, the key flashes, the three white-key
+// note players, and black-key mode with its player and chooser.
 
 #include "platform/core/kind.hpp"
 

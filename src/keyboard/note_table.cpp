@@ -1,6 +1,7 @@
 #include "keyboard/note_table.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmo::keyboard {
 
@@ -13,6 +14,12 @@ void NoteTable::addLayer(int voice, const SampleSet& set, Yanki yanki) {
   // Keep a voice's blocks together whatever order its rows were added in.
   std::stable_sort(blocks_.begin(), blocks_.end(),
                    [](const NoteBlock& a, const NoteBlock& b) { return a.voice < b.voice; });
+}
+
+void NoteTable::addBlock(NoteBlock block) {
+  auto after = std::upper_bound(blocks_.begin(), blocks_.end(), block.voice,
+                                [](int v, const NoteBlock& b) { return v < b.voice; });
+  blocks_.insert(after, std::move(block));
 }
 
 std::span<const NoteBlock> NoteTable::blocksOf(int voice) const {

@@ -1,5 +1,5 @@
 #pragma once
-// Note blocks: what a white-key note player does for one key code under one voice. A player holds one
+// Note blocks: what a note player does for one key code under one voice. A player holds one
 // table of them; its engine runs the blocks of the current voice, layer by layer and in key order.
 
 #include <span>
@@ -17,6 +17,7 @@ struct NoteBlock {
   std::string sample;
   StopSet stopSet;          // stopped before the sample starts; null for a polyphonic set
   bool writesYanki = true;  // whether the started note becomes the last note for the bend keys
+  double rate = 1;          // set on the new note at once; the white keys play at the sample's own rate
 };
 
 // Whether a voice's notes become the last note for the bend keys.
@@ -28,6 +29,8 @@ class NoteTable {
 
   // Appends the thirteen blocks of one layer of a voice. Layers are added first layer first.
   void addLayer(int voice, const SampleSet& set, Yanki yanki = Yanki::Writes);
+  // Appends one block after the blocks of its voice added so far.
+  void addBlock(NoteBlock block);
 
   int firstVoice() const { return firstVoice_; }
   int lastVoice() const { return lastVoice_; }

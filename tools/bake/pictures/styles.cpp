@@ -6,10 +6,18 @@ namespace velmo::bake::pictures {
 namespace {
 
 constexpr std::array kStyles = {
-    Style{"key", drawWhiteKey},   Style{"bed", drawKeyBed},  Style{"black_key", drawBlackKey},
-    Style{"flash", drawKeyFlash}, Style{"pad", drawPad},     Style{"button", drawButton},
-    Style{"ball", drawBall},      Style{"blank", drawBlank}, Style{"background", drawBackground},
+    Style{"key", drawWhiteKey},
+    Style{"bed", drawKeyBed},
+    Style{"black_key", drawBlackKey},
+    Style{"flash", drawKeyFlash},
+    Style{"pad", drawPad},
+    Style{"button", drawButton},
+    Style{"ball", drawBall},
+    Style{"blank", drawBlank},
+    Style{"background", drawBackground},
     Style{"panel", drawPanel},
+    Style{"mode_switch", drawModeSwitch},
+    Style{"title_plate", drawTitlePlate},
 };
 
 }  // namespace

@@ -42,5 +42,7 @@ void drawBall(Canvas& c);        // ball: a glossy sphere
 void drawBlank(Canvas& c);       // blank: nothing at all (a picture that only holds a size)
 void drawBackground(Canvas& c);  // background: the charcoal stage of a whole screen
 void drawPanel(Canvas& c);       // panel: rounded plate with a drop shadow
+void drawModeSwitch(Canvas& c);  // mode_switch: a button with a lamp, lit when on=1
+void drawTitlePlate(Canvas& c);  // title_plate: a plate with a title over a lit rule
 
 }  // namespace velmo::bake::pictures
