@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/setup.hpp"
+#include "keyboard/black_key_table.hpp"
 #include "keyboard/voice_tables.hpp"
 
 namespace velmo::keyboard {
@@ -29,7 +30,8 @@ std::set<std::string> catalogued() {
 
 TEST(KeyboardSounds, EverySampleOfTheNoteTablesIsCatalogued) {
   const std::set<std::string> names = catalogued();
-  for (const NoteTable* table : {&whiteVoiceTable(), &mixedVoiceTable(), &newVoiceTable()}) {
+  for (const NoteTable* table :
+       {&whiteVoiceTable(), &mixedVoiceTable(), &newVoiceTable(), &blackKeyTable()}) {
     for (const NoteBlock& b : table->blocks()) {
       EXPECT_TRUE(names.count(b.sample)) << b.sample << " (voice " << b.voice << ")";
       if (!b.stopSet) continue;
