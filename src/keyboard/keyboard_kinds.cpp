@@ -1,8 +1,13 @@
 #include "keyboard/keyboard_kinds.hpp"
 
+#include "keyboard/auto_bass.hpp"
 #include "keyboard/key_flash.hpp"
 #include "keyboard/keyboard_layout.hpp"
+#include "keyboard/note_names.hpp"
 #include "keyboard/note_player.hpp"
+#include "keyboard/pitch_bend.hpp"
+#include "keyboard/practice_letter_keys.hpp"
+#include "keyboard/practice_nudge.hpp"
 
 namespace velmo::keyboard {
 
@@ -10,6 +15,11 @@ void registerKeyboardKinds(core::KindRegistry& kinds) {
   registerLayouts(kinds);
   registerFlashes(kinds);
   registerNotePlayers(kinds);
+  registerPitchBend(kinds);
+  registerAutoBass(kinds);
+  registerNoteNames(kinds);
+  registerLetterKeys(kinds);
+  registerNudgeLine(kinds);
 }
 
 }  // namespace velmo::keyboard

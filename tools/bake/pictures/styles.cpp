@@ -6,10 +6,19 @@ namespace velmo::bake::pictures {
 namespace {
 
 constexpr std::array kStyles = {
-    Style{"key", drawWhiteKey},   Style{"bed", drawKeyBed},  Style{"black_key", drawBlackKey},
-    Style{"flash", drawKeyFlash}, Style{"pad", drawPad},     Style{"button", drawButton},
-    Style{"ball", drawBall},      Style{"blank", drawBlank}, Style{"background", drawBackground},
+    Style{"key", drawWhiteKey},
+    Style{"bed", drawKeyBed},
+    Style{"black_key", drawBlackKey},
+    Style{"flash", drawKeyFlash},
+    Style{"pad", drawPad},
+    Style{"button", drawButton},
+    Style{"ball", drawBall},
+    Style{"blank", drawBlank},
+    Style{"background", drawBackground},
     Style{"panel", drawPanel},
+    Style{"lamp_switch", drawLampSwitch},
+    Style{"bend_lamp", drawBendLamp},
+    Style{"note_names", drawNoteNames},
 };
 
 }  // namespace

@@ -42,5 +42,8 @@ void drawBall(Canvas& c);        // ball: a glossy sphere
 void drawBlank(Canvas& c);       // blank: nothing at all (a picture that only holds a size)
 void drawBackground(Canvas& c);  // background: the charcoal stage of a whole screen
 void drawPanel(Canvas& c);       // panel: rounded plate with a drop shadow
+void drawLampSwitch(Canvas& c);  // lamp_switch: a button with a lamp strip, lit frame by frame
+void drawBendLamp(Canvas& c);    // bend_lamp: the bend indicator, chevrons up or down, or at rest
+void drawNoteNames(Canvas& c);   // note_names: the names of the notes, one per key
 
 }  // namespace velmo::bake::pictures
