@@ -26,6 +26,9 @@ void placeBendAndNoteNames(core::ScreenRegistry& screens, std::string_view scree
 // key handler, which restarts on R, and R is the practice keyboard's fa'.
 void layOutPracticeScreen(core::ScreenRegistry& screens) {
   screens.add(kPracticeScreen);
+  // `cal` gives the screen the keyboard's default voice, which the letter keys play; it also plays the
+  // keypad and arrow keys, as on the keyboard screen.
+  screens.place(kPracticeScreen, "cal", 0, 0);
   const char* letterKeys[] = {"kalindo", "kalinre", "kalinmi", "kalinfa", "kalinsol", "kalinla", "kalinsi",
                               "incedo",  "incere",  "incemi",  "incefa",  "incesol",  "incela"};
   screens.place(kPracticeScreen, "harf_klavye_yatagi", 10, 300);
