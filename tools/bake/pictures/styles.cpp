@@ -18,6 +18,9 @@ constexpr std::array kStyles = {
     Style{"panel", drawPanel},
     Style{"mode_switch", drawModeSwitch},
     Style{"title_plate", drawTitlePlate},
+    Style{"lamp_switch", drawLampSwitch},
+    Style{"bend_lamp", drawBendLamp},
+    Style{"note_names", drawNoteNames},
 };
 
 }  // namespace

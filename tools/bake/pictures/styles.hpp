@@ -44,5 +44,8 @@ void drawBackground(Canvas& c);  // background: the charcoal stage of a whole sc
 void drawPanel(Canvas& c);       // panel: rounded plate with a drop shadow
 void drawModeSwitch(Canvas& c);  // mode_switch: a button with a lamp, lit when on=1
 void drawTitlePlate(Canvas& c);  // title_plate: a plate with a title over a lit rule
+void drawLampSwitch(Canvas& c);  // lamp_switch: a button with a lamp strip, lit frame by frame
+void drawBendLamp(Canvas& c);    // bend_lamp: the bend indicator, chevrons up or down, or at rest
+void drawNoteNames(Canvas& c);   // note_names: the names of the notes, one per key
 
 }  // namespace velmo::bake::pictures
