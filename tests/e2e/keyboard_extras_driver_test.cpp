@@ -74,6 +74,12 @@ const BendCase kBendCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Bend, BendDriver, ::testing::ValuesIn(kBendCases));
 
+// The black key's raise is the note's rate; the bend replaces it rather than multiplying it.
+TEST(BlackKeyBendDriver, ANoteRaisedByTheBlackKeyTakesTheBendFactorInstead) {
+  EXPECT_EQ(run("room261_siyah", "tap 123 360\ntap 30 310\n", {"rate"}),
+            (std::vector<std::string>{"rate 1 1.05", "rate 1 1.03"}));
+}
+
 TEST(AutoBassDriver, AddsItsBassUnderSixKeysOnlyWhileOn) {
   std::string everyKey;
   for (int code : {96, 37, 38, 40, 39, 97, 98, 99, 100, 101, 102, 103}) everyKey += key(code);
