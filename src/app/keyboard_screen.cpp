@@ -1,5 +1,7 @@
 #include "app/keyboard_screen.hpp"
 
+#include "app/shell_screens.hpp"
+
 namespace velmo::app {
 
 void layOutKeyboardScreen(core::ScreenRegistry& screens) {
@@ -9,6 +11,7 @@ void layOutKeyboardScreen(core::ScreenRegistry& screens) {
   screens.place(kKeyboardScreen, "cal", 0, 0);
   screens.place(kKeyboardScreen, "cal_karma", 0, 0);
   screens.place(kKeyboardScreen, "yeni_sesler_cal", 0, 0);
+  placeKeyboardDecorations(screens, kKeyboardScreen);
 }
 
 }  // namespace velmo::app
