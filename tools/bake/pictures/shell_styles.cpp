@@ -115,6 +115,17 @@ void emblemAt(cairo_t* cr, double cx, double cy, double r, Rgba accent, Rgba glo
 
 }  // namespace
 
+std::span<const Style> shellStyles() {
+  static constexpr std::array kShellStyles = {
+      Style{"logo", drawLogo},         Style{"emblem", drawEmblem},   Style{"banner", drawBanner},
+      Style{"tile", drawTile},         Style{"badge", drawBadge},     Style{"notes", drawNotes},
+      Style{"balloons", drawBalloons}, Style{"plaque", drawPlaque},   Style{"picture", drawIllustration},
+      Style{"effect", drawEffect},     Style{"sparkle", drawSparkle}, Style{"cloud", drawCloud},
+      Style{"head", drawHead},
+  };
+  return kShellStyles;
+}
+
 double wordPath(cairo_t* cr, std::string_view text, WordStyle style, double cx, double cy, double maxWidth) {
   double size = style.size;
   PangoRectangle ink{}, logical{};

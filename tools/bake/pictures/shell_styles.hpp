@@ -8,6 +8,9 @@
 
 namespace velmo::bake::pictures {
 
+// The table of these styles, looked up after the main table.
+std::span<const Style> shellStyles();
+
 void drawLogo(Canvas& c);          // logo: a wordmark, optionally with the emblem and a line under it
 void drawEmblem(Canvas& c);        // emblem: the round VELMO emblem, or its coloured halo
 void drawBanner(Canvas& c);        // banner: a ribbon with folded ends and a label

@@ -8,29 +8,10 @@ namespace velmo::bake::pictures {
 namespace {
 
 constexpr std::array kStyles = {
-    Style{"key", drawWhiteKey},
-    Style{"bed", drawKeyBed},
-    Style{"black_key", drawBlackKey},
-    Style{"flash", drawKeyFlash},
-    Style{"pad", drawPad},
-    Style{"button", drawButton},
-    Style{"ball", drawBall},
-    Style{"blank", drawBlank},
-    Style{"background", drawBackground},
+    Style{"key", drawWhiteKey},   Style{"bed", drawKeyBed},  Style{"black_key", drawBlackKey},
+    Style{"flash", drawKeyFlash}, Style{"pad", drawPad},     Style{"button", drawButton},
+    Style{"ball", drawBall},      Style{"blank", drawBlank}, Style{"background", drawBackground},
     Style{"panel", drawPanel},
-    Style{"logo", drawLogo},
-    Style{"emblem", drawEmblem},
-    Style{"banner", drawBanner},
-    Style{"tile", drawTile},
-    Style{"badge", drawBadge},
-    Style{"notes", drawNotes},
-    Style{"balloons", drawBalloons},
-    Style{"plaque", drawPlaque},
-    Style{"picture", drawIllustration},
-    Style{"effect", drawEffect},
-    Style{"sparkle", drawSparkle},
-    Style{"cloud", drawCloud},
-    Style{"head", drawHead},
 };
 
 }  // namespace
@@ -41,6 +22,8 @@ std::span<const Style> styles() {
 
 const Style* findStyle(std::string_view name) {
   for (const auto& style : kStyles)
+    if (style.name == name) return &style;
+  for (const auto& style : shellStyles())
     if (style.name == name) return &style;
   return nullptr;
 }
