@@ -35,6 +35,7 @@ void ColouredLogo::onTimer(int index) {
 
 void UnfoldingLogo::onCreate() {
   g().isim = readNickname(settings());
+  born_ = world().frameNumber();
   xscale = 1;
   yscale = 0;
   setTimer(kFirst, 120);
@@ -42,6 +43,7 @@ void UnfoldingLogo::onCreate() {
 }
 
 void UnfoldingLogo::onStep() {
+  if (world().frameNumber() == born_) return;
   yscale = std::min(yscale + 0.05, 1.0);
   if (fading_) alpha -= 0.01;
 }
@@ -104,6 +106,7 @@ void FirstStageLogo::onReleaseAnywhere(const core::PointerEvent&) {
 }
 
 void SecondStageLogo::onCreate() {
+  born_ = world().frameNumber();
   alpha = 1;
   depth -= 100;
   setTimer(kFirst, 80);
@@ -111,6 +114,7 @@ void SecondStageLogo::onCreate() {
 }
 
 void SecondStageLogo::onStep() {
+  if (world().frameNumber() == born_) return;
   alpha += fading_ ? -0.05 : 0.03;
   xscale += 0.001;
   yscale += 0.001;

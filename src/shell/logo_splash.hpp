@@ -11,7 +11,10 @@
 //    opens the keyboard. At frame 20 it leaves `oa22` in its place, 100 nearer the front, which brightens
 //    0.03 a frame (unbounded, so it stays opaque long after) until its frame 80, then fades 0.05 a frame,
 //    grows 0.001 a frame, ignores touches and opens the keyboard at its frame 150: 170 frames in all.
-// Each logo reads the saved nickname id into `isim` when it is made.
+// Each logo reads the saved nickname id into `isim` when it is made. The logos made by another one's
+// timer take their first step in the frame after: their frames count from their creation.
+
+#include <cstdint>
 
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"
@@ -37,6 +40,7 @@ class UnfoldingLogo : public app::Object {
 
  private:
   bool fading_ = false;
+  std::int64_t born_ = 0;
 };
 
 class GrowingLogo : public app::Object {
@@ -66,6 +70,7 @@ class SecondStageLogo : public app::Object {
 
  private:
   bool fading_ = false;
+  std::int64_t born_ = 0;
 };
 
 void registerLogoSplashes(core::KindRegistry& kinds);

@@ -131,6 +131,10 @@ void CascadeElement::onStep() {
   }
 }
 
+void CascadeElement::onDraw(gfx::Canvas& canvas) {
+  if (xscale > 0 && yscale > 0) drawSelf(canvas);
+}
+
 void registerCascade(core::KindRegistry& kinds) {
   for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i)
     kinds.add<CascadeElement>(kRows[i].kind, i).picture(kRows[i].picture).depth(kRows[i].depth);

@@ -7,7 +7,8 @@
 //
 // Dormant rows hide themselves in their creation step; their frames count from the frame after another
 // element shows them. Frames are counted from the element's own start, so the cascade keeps its timing
-// whichever phase of a frame woke it.
+// whichever phase of a frame woke it. A height that has folded through zero is not drawn (it
+// would show mirrored for the frame before it is set to 0).
 
 #include <array>
 #include <cstdint>
@@ -44,6 +45,7 @@ class CascadeElement : public app::Object {
   void onCreate() override;
   void onActivate() override;
   void onStep() override;
+  void onDraw(gfx::Canvas& canvas) override;
   bool folding() const { return phase_ == 1; }
 
  private:
