@@ -11,7 +11,9 @@
 
 namespace velmo::testing {
 
-ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std::vector<File>& files) {
+ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std::vector<File>& files,
+                       std::function<bool()> soundsLoaded) {
+  if (soundsLoaded) context_.soundsLoaded = std::move(soundsLoaded);
   std::string pattern = (std::filesystem::temp_directory_path() / "velmo-shell-XXXXXX").string();
   dir_ = mkdtemp(pattern.data());
   settings_ = std::make_unique<services::Settings>(dir_.string());

@@ -27,8 +27,9 @@ class ShellWorld {
     std::string file, section, key;
     double value;
   };
+  // `soundsLoaded` stands in for the desktop's sample loader (always loaded by default).
   explicit ShellWorld(const std::string& screen, const Layout& extra = {},
-                      const std::vector<File>& files = {});
+                      const std::vector<File>& files = {}, std::function<bool()> soundsLoaded = {});
   ~ShellWorld();
 
   void run(const std::string& script);
