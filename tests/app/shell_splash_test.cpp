@@ -104,3 +104,56 @@ TEST(LogoSplash, ColouredLogoMakesTheLogoAtFrame20WhichUnfoldsAndFades) {
 
 }  // namespace
 }  // namespace velmo::testing
+
+namespace velmo::testing {
+namespace {
+
+TEST(SplashPieces, BalloonsGrowThenFade) {
+  ShellWorld w("pieces", [](core::ScreenRegistry& s) { s.place("pieces", "o_velmo_balonlar", 400, 240); });
+  core::Instance* b = w.first("o_velmo_balonlar");
+  EXPECT_EQ(b->xscale, 0);
+  w.frames(30);
+  EXPECT_EQ(b->xscale, 1) << "held at 1";
+  w.frames(49);
+  EXPECT_EQ(b->alpha, 1);
+  w.frames(1);
+  EXPECT_NEAR(b->alpha, 0.99, 1e-9);
+  EXPECT_EQ(w.world().screen(), "pieces");
+}
+
+TEST(SplashPieces, TheFadingLogosComeInLateAndTheSecondBringsTheIllustration) {
+  ShellWorld w("pieces", [](core::ScreenRegistry& s) {
+    s.place("pieces", "o_logo1", 200, 240);
+    s.place("pieces", "o_logo2", 600, 240);
+  });
+  core::Instance* first = w.first("o_logo1");
+  core::Instance* second = w.first("o_logo2");
+  core::Instance* picture = w.first("o_dersler_kiz_gorevler");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->x, 800);
+  EXPECT_EQ(picture->y, 480);
+  EXPECT_EQ(picture->depth, 100);
+  EXPECT_EQ(second->xscale, 0.1);
+  w.frames(49);
+  EXPECT_EQ(first->alpha, 0);
+  w.frames(1);
+  EXPECT_NEAR(first->alpha, 0.05, 1e-9);
+  EXPECT_EQ(picture->xscale, 1) << "whole after eleven frames";
+  w.frames(9);
+  EXPECT_EQ(second->alpha, 0);
+  w.frames(1);
+  EXPECT_NEAR(second->xscale, 0.15, 1e-9);
+  w.frames(100);
+  EXPECT_EQ(first->alpha, 1);
+  EXPECT_EQ(second->alpha, 1);
+  EXPECT_EQ(second->xscale, 1);
+}
+
+TEST(SplashPieces, TheGameOpenerOpensTheLoadingScreenAfter150Frames) {
+  ShellWorld w("pieces", [](core::ScreenRegistry& s) { s.place("pieces", "oyunu_Ac", 0, 0); });
+  EXPECT_EQ(w.runUntil([&] { return w.world().screen() == "room0"; }, 200), 150);
+  EXPECT_EQ(w.logged("powersave"), std::vector<std::string>{"F 150 powersave off"});
+}
+
+}  // namespace
+}  // namespace velmo::testing
