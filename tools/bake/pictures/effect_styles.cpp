@@ -61,15 +61,19 @@ void drawEffect(Canvas& c) {
   if (shape == "orb") {
     orb(cr, w, h, colour, strength * pulse);
   } else if (shape == "streak") {
-    horizontalFade(cr, 0, w, colour, strength);
+    // A lens streak: a faint halo about a thin bright core.
+    horizontalFade(cr, 0, w, colour, strength * 0.35);
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, w / 2, h / 2);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
     cairo_fill(cr);
-    horizontalFade(cr, w * 0.2, w * 0.8, {1, 1, 1, 1}, 0.8);
-    cairo_rectangle(cr, 0, h / 2 - 0.8, w, 1.6);
+    horizontalFade(cr, 0, w, mix(colour, {1, 1, 1, 1}, 0.5), strength);
+    cairo_rectangle(cr, 0, h / 2 - h * 0.12, w, h * 0.24);
+    cairo_fill(cr);
+    horizontalFade(cr, w * 0.25, w * 0.75, {1, 1, 1, 1}, 0.9);
+    cairo_rectangle(cr, 0, h / 2 - 0.6, w, 1.2);
     cairo_fill(cr);
   } else if (shape == "rain") {
     verticalGradient(cr, 0, h, withAlpha(colour, 0), withAlpha(mix(colour, {1, 1, 1, 1}, 0.5), strength));
