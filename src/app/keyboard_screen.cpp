@@ -1,5 +1,7 @@
 #include "app/keyboard_screen.hpp"
 
+#include "app/shell_screens.hpp"
+
 namespace velmo::app {
 namespace {
 
@@ -92,6 +94,7 @@ void layOutKeyboardScreen(core::ScreenRegistry& screens) {
   placeBendAndNoteNames(screens, kKeyboardScreen);
   layOutBlackKeyMode(screens);
   layOutPracticeScreen(screens);
+  placeKeyboardDecorations(screens, kKeyboardScreen);
 }
 
 }  // namespace velmo::app

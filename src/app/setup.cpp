@@ -7,9 +7,11 @@
 
 #include "app/keyboard_screen.hpp"
 #include "app/screens.hpp"
+#include "app/shell_screens.hpp"
 #include "app/test_screen.hpp"
 #include "keyboard/keyboard_kinds.hpp"
 #include "platform/core/table_text.hpp"
+#include "shell/shell_kinds.hpp"
 
 namespace velmo::app {
 
@@ -17,6 +19,7 @@ void registerKinds(core::KindRegistry& kinds) {
   // Each subsystem adds its kinds here.
   registerTestScreenKinds(kinds);
   keyboard::registerKeyboardKinds(kinds);
+  shell::registerShellKinds(kinds);
 }
 
 void layOutScreens(core::ScreenRegistry& screens) {
@@ -24,6 +27,7 @@ void layOutScreens(core::ScreenRegistry& screens) {
   for (std::string_view name : kScreenNames) screens.add(name);
   layOutTestScreen(screens);
   layOutKeyboardScreen(screens);
+  layOutShellScreens(screens);
 }
 
 bool loadPictures(gfx::PictureCatalogue& pictures, const std::string& assetDir, std::string* error) {

@@ -75,8 +75,11 @@ TEST(Driver, StartsOnTheFirstScreenAndLogsToAFile) {
   EXPECT_EQ(result.out, "");
   std::ifstream log(dir.path() + "/log.txt");
   std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(splitLines(text), (std::vector<std::string>{"F 0 screen room0", "F 2 screen room0",
-                                                        "F 2 global yanki 12", "F 2 error no global nope"}));
+  EXPECT_EQ(splitLines(text),
+            (std::vector<std::string>{"F 0 screen room0", "F 0 powersave off",
+                                      "F 0 play acilis_ses prio=0 loop=0 handle=1",
+                                      "F 0 play zillers prio=0 loop=0 handle=2", "F 2 screen room0",
+                                      "F 2 global yanki 12", "F 2 error no global nope"}));
 }
 
 TEST(Driver, RefusesABadCommandLine) {
@@ -99,7 +102,9 @@ TEST(Driver, NumbersPrintInTheirShortestExactForm) {
   auto result =
       runScript("set global drv 1.05\nprint global drv\nset global drv -0.25\nprint global drv\n", dir);
   EXPECT_EQ(splitLines(result.out),
-            (std::vector<std::string>{"F 0 screen room0", "F 0 global drv 1.05", "F 0 global drv -0.25"}));
+            (std::vector<std::string>{
+                "F 0 screen room0", "F 0 powersave off", "F 0 play acilis_ses prio=0 loop=0 handle=1",
+                "F 0 play zillers prio=0 loop=0 handle=2", "F 0 global drv 1.05", "F 0 global drv -0.25"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "pictures/shell_styles.hpp"
+
 namespace velmo::bake::pictures {
 namespace {
 
@@ -31,6 +33,8 @@ std::span<const Style> styles() {
 
 const Style* findStyle(std::string_view name) {
   for (const auto& style : kStyles)
+    if (style.name == name) return &style;
+  for (const auto& style : shellStyles())
     if (style.name == name) return &style;
   return nullptr;
 }

@@ -1,0 +1,39 @@
+#include "shell/shell_kinds.hpp"
+
+#include "shell/balloons.hpp"
+#include "shell/drifting_decorations.hpp"
+#include "shell/fading_logos.hpp"
+#include "shell/first_run_gate.hpp"
+#include "shell/flash_pieces.hpp"
+#include "shell/handovers.hpp"
+#include "shell/language_picture.hpp"
+#include "shell/light_beam.hpp"
+#include "shell/loading_caption.hpp"
+#include "shell/logo_splash.hpp"
+#include "shell/nickname_loaders.hpp"
+#include "shell/opening_cascade.hpp"
+#include "shell/path_decorations.hpp"
+#include "shell/timed_glows.hpp"
+#include "shell/welcome_banner.hpp"
+
+namespace velmo::shell {
+
+void registerShellKinds(core::KindRegistry& kinds) {
+  registerLoadingCaptions(kinds);
+  registerWelcomeBanner(kinds);
+  registerFirstRunGate(kinds);
+  registerNicknameLoaders(kinds);
+  registerCascade(kinds);
+  registerFlashPieces(kinds);
+  registerLogoSplashes(kinds);
+  registerBalloons(kinds);
+  registerFadingLogos(kinds);
+  registerHandovers(kinds);
+  registerDriftDecorations(kinds);
+  registerTimedGlows(kinds);
+  registerPathDecorations(kinds);
+  registerLightBeam(kinds);
+  registerLanguagePlaque(kinds);
+}
+
+}  // namespace velmo::shell
