@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "app/globals.hpp"
 #include "app/setup.hpp"
 
 namespace velmo::launch {
@@ -23,15 +22,6 @@ bool assemble(AppParts& parts) {
 
 std::string pictureDirectory() {
   return app::bakedDirectory() + "/pictures";
-}
-
-void addGlobalHooks(headless::ScriptHooks& hooks, AppParts& parts) {
-  hooks.getGlobal = [&parts](std::string_view name, double& value) {
-    return app::getGlobal(parts.context.globals, name, value);
-  };
-  hooks.setGlobal = [&parts](std::string_view name, double value) {
-    return app::setGlobal(parts.context.globals, name, value);
-  };
 }
 
 }  // namespace velmo::launch

@@ -9,7 +9,6 @@
 #include "platform/core/screen.hpp"
 #include "platform/gfx/font_table.hpp"
 #include "platform/gfx/picture_catalogue.hpp"
-#include "platform/headless/script_driver.hpp"
 
 namespace velmo::launch {
 
@@ -25,7 +24,5 @@ struct AppParts {
 bool assemble(AppParts& parts);
 // Where the baked pictures are.
 std::string pictureDirectory();
-// The script hooks every backend gives the driver: reading and writing globals.
-void addGlobalHooks(headless::ScriptHooks& hooks, AppParts& parts);
 
 }  // namespace velmo::launch

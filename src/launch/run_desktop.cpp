@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/screens.hpp"
+#include "app/script_globals.hpp"
 #include "launch/desktop_sound.hpp"
 #include "launch/script_session.hpp"
 #include "platform/core/world.hpp"
@@ -31,7 +32,7 @@ int runScriptInWindow(const app::Options& options, AppParts& parts, core::World&
   }
   world.start(options.screen.empty() ? app::kFirstScreen : options.screen);
   headless::ScriptHooks hooks;
-  addGlobalHooks(hooks, parts);
+  app::addGlobalHooks(hooks, parts.context.globals);
   hooks.runFrame = [&window] { return window->runFrame(); };
   hooks.pointer = [&window](int id, headless::PointerChange change, double x, double y) {
     using C = headless::PointerChange;

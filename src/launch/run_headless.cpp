@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screens.hpp"
+#include "app/script_globals.hpp"
 #include "launch/script_session.hpp"
 #include "platform/core/world.hpp"
 #include "platform/headless/headless_services.hpp"
@@ -31,7 +32,7 @@ int runHeadless(const app::Options& options, AppParts& parts, services::Settings
   session->follow(world);
 
   headless::ScriptHooks hooks;
-  addGlobalHooks(hooks, parts);
+  app::addGlobalHooks(hooks, parts.context.globals);
   // Pictures are read from disk only when a script asks for a screenshot.
   std::unique_ptr<sdl::OffscreenLayer> camera;
   hooks.screenshot = [&](const std::string& path, std::string& error) {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <variant>
 
-#include "app/globals.hpp"
+#include "app/script_globals.hpp"
 #include "app/setup.hpp"
 
 namespace velmo::testing {
@@ -31,12 +31,7 @@ ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std
   world_->onFrameStart = [this](std::int64_t frame) { log_.setFrame(frame); };
   world_->onScreenEnter = [this](std::string_view name) { log_.write("screen " + std::string(name)); };
   headless::ScriptHooks hooks;
-  hooks.getGlobal = [this](std::string_view name, double& value) {
-    return app::getGlobal(context_.globals, name, value);
-  };
-  hooks.setGlobal = [this](std::string_view name, double value) {
-    return app::setGlobal(context_.globals, name, value);
-  };
+  app::addGlobalHooks(hooks, context_.globals);
   driver_ = std::make_unique<headless::ScriptDriver>(*world_, log_, hooks);
   world_->start(screen);
 }

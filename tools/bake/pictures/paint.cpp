@@ -58,9 +58,7 @@ void glowPath(cairo_t* cr, Rgba colour, double radius) {
   cairo_restore(cr);
 }
 
-void drawLabel(cairo_t* cr, std::string_view text, const LabelStyle& style, double x, double y, double w,
-               double h) {
-  if (text.empty()) return;
+PangoLayout* createTextLayout(cairo_t* cr, std::string_view language) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoContext* context = pango_layout_get_context(layout);
   // Fixed font options: the same catalogue must give the same bytes whatever the desktop's settings.
@@ -70,9 +68,16 @@ void drawLabel(cairo_t* cr, std::string_view text, const LabelStyle& style, doub
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
-  pango_context_set_language(context, pango_language_from_string(style.language.c_str()));
+  std::string tag(language);
+  pango_context_set_language(context, pango_language_from_string(tag.c_str()));
   pango_layout_context_changed(layout);
+  return layout;
+}
 
+void drawLabel(cairo_t* cr, std::string_view text, const LabelStyle& style, double x, double y, double w,
+               double h) {
+  if (text.empty()) return;
+  PangoLayout* layout = createTextLayout(cr, style.language);
   pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   double size = style.size;
   int inkW = 0, inkH = 0;

@@ -3,6 +3,7 @@
 // canvas is already scaled to the baked resolution.
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ struct LabelStyle {
   Rgba colour{1, 1, 1, 1};
   std::string language = "tr";  // shapes and cases the text (Turkish dotted i, Arabic joining)
 };
+// A pango layout with the baker's fixed font options (the same bytes on any desktop) and the text's
+// language (which picks the shaping of Arabic and the Turkish dotted capitals). The caller unrefs it.
+PangoLayout* createTextLayout(cairo_t* cr, std::string_view language);
+
 // Centres `text` in the box, shrinking it to fit the width. Arabic is shaped and laid out right to
 // left by pango from the text itself.
 void drawLabel(cairo_t* cr, std::string_view text, const LabelStyle& style, double x, double y, double w,

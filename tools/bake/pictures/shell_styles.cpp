@@ -17,18 +17,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 PangoLayout* wordLayout(cairo_t* cr, std::string_view text, const WordStyle& style, double size) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoContext* context = pango_layout_get_context(layout);
-  // The same options as every label: the same catalogue gives the same bytes on any desktop.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  std::string language(style.language);
-  pango_context_set_language(context, pango_language_from_string(language.c_str()));
-  pango_layout_context_changed(layout);
+  PangoLayout* layout = createTextLayout(cr, style.language);
   pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   std::string font(style.font);
   PangoFontDescription* description = pango_font_description_from_string(font.c_str());
