@@ -12,7 +12,7 @@ void TitleSparkle::onCreate() {
 }
 
 void registerTitleSparkle(core::KindRegistry& kinds) {
-  kinds.add<TitleSparkle>(kSparkle).picture("isilti").depth(-8);
+  kinds.add<TitleSparkle>(kSparkle).picture("isilti").depth(-25);
 }
 
 }  // namespace velmo::shell
