@@ -95,6 +95,7 @@ void layOutKeyboardScreen(core::ScreenRegistry& screens) {
   layOutBlackKeyMode(screens);
   layOutPracticeScreen(screens);
   placeKeyboardDecorations(screens, kKeyboardScreen);
+  placeKeyboardNameplate(screens, kKeyboardScreen);
 }
 
 }  // namespace velmo::app

@@ -5,8 +5,9 @@
 //   ilk_sahne        the opening cascade with its flash pieces, and the coloured-logo splash, whose 240
 //                    frames let the 215-frame cascade play out whole; a release skips both
 //   yuklenme_ekrani  the name-change loading caption, the maker's logo, light beams and glows
-//   isimlik, isimlik_geriye   the name screens, filled by the name screen's own layout; the name-change
-//                    room has the back button to the opening screen
+//   isimlik, isimlik_geriye   the name screens: preview, hint, title buttons, country question, OK
+//                    (to the logo splash); the name-change room also has the back button to the opening
+//                    screen
 // The keyboard screen takes the restart cloud through placeKeyboardDecorations().
 
 #include <string_view>
@@ -18,5 +19,7 @@ namespace velmo::app {
 void layOutShellScreens(core::ScreenRegistry& screens);
 // The decorations of the keyboard screen `screen`.
 void placeKeyboardDecorations(core::ScreenRegistry& screens, std::string_view screen);
+// The title badge with the keyboard-screen nameplate on keyboard screen `screen`.
+void placeKeyboardNameplate(core::ScreenRegistry& screens, std::string_view screen);
 
 }  // namespace velmo::app

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pictures/name_styles.hpp"
 #include "pictures/shell_styles.hpp"
 
 namespace velmo::bake::pictures {
@@ -35,6 +36,8 @@ const Style* findStyle(std::string_view name) {
   for (const auto& style : kStyles)
     if (style.name == name) return &style;
   for (const auto& style : shellStyles())
+    if (style.name == name) return &style;
+  for (const auto& style : nameStyles())
     if (style.name == name) return &style;
   return nullptr;
 }
