@@ -7,6 +7,7 @@
 #include "sounds/filters.hpp"
 #include "sounds/finish.hpp"
 #include "sounds/source_recipe.hpp"
+#include "sounds/speech.hpp"
 #include "support/loop_mix.hpp"
 #include "support/note_tuning.hpp"
 #include "support/pitch_estimate.hpp"

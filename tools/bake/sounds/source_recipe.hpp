@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "sounds/speech.hpp"
 #include "support/note_name.hpp"
+#include "support/speech_recipe.hpp"
 
 namespace velmo::bake {
 
