@@ -7,6 +7,7 @@
 #include "sounds/filters.hpp"
 #include "sounds/finish.hpp"
 #include "sounds/source_recipe.hpp"
+#include "sounds/speech.hpp"
 #include "support/loop_mix.hpp"
 #include "support/note_tuning.hpp"
 #include "support/pitch_estimate.hpp"
@@ -88,6 +89,12 @@ bool renderPhraseRow(SynthRenderer& synth, const SoundRow& row, const Phrase& ph
   }
   out = toMono(mix);
   finishOneShot(out, toFrames(std::max(row.hold, phrase.end())), kNoteLoudnessDb, row.gainDb);
+  return true;
+}
+
+bool renderSpeechRow(const SoundRow& row, const Speech& speech, AudioBuffer& out, std::string* error) {
+  if (!renderSpeech(speech, out, error)) return false;
+  finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb);
   return true;
 }
 
@@ -179,6 +186,8 @@ bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhy
     renderNoteRow(synth, row, *layered, out);
   else if (auto* phrase = std::get_if<Phrase>(&*recipe))
     rendered = renderPhraseRow(synth, row, *phrase, out);
+  else if (auto* speech = std::get_if<Speech>(&*recipe))
+    rendered = renderSpeechRow(row, *speech, out, error);
   else
     rendered = renderLoopRow(synth, row, patternPath(row, rhythmDir), out, error);
   // A key outside the instrument's samples plays nothing; better a failed bake than a silent file.

@@ -185,6 +185,8 @@ std::optional<SourceRecipe> parseSourceRecipe(std::string_view text, std::string
   if (text.rfind("phrase:", 0) == 0) {
     Phrase phrase;
     if (parsePhrase(text.substr(7), phrase, why)) return phrase;
+  } else if (text.rfind("speak:", 0) == 0) {
+    if (auto speech = parseSpeech(text.substr(6), &why)) return *speech;
   } else if (text.rfind("loop:", 0) == 0) {
     if (isPatternName(text.substr(5))) return LoopSource{std::string(text.substr(5))};
     why = "bad pattern name in '" + std::string(text) + "' (lower-case letters, digits, '_')";

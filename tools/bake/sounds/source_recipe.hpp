@@ -6,6 +6,7 @@
 //   NOTE@START[~LENGTH][!VEL]
 //             (seconds; NOTE a note name for melodic voices, 'x' for drum voices)
 //   loop:     loop:NAME, the pattern assets/rhythms/NAME.rhythm
+//   speak:    words said by espeak-ng and shaped by sox (sounds/speech.hpp)
 
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "support/note_name.hpp"
+#include "support/speech_recipe.hpp"
 
 namespace velmo::bake {
 
@@ -53,7 +55,7 @@ struct LoopSource {
   std::string pattern;
 };
 
-using SourceRecipe = std::variant<LayeredSource, Phrase, LoopSource>;
+using SourceRecipe = std::variant<LayeredSource, Phrase, LoopSource, Speech>;
 
 // The recipe, or nothing with `error` set.
 std::optional<SourceRecipe> parseSourceRecipe(std::string_view text, std::string* error);
