@@ -11,6 +11,7 @@
 #include "app/test_screen.hpp"
 #include "keyboard/keyboard_kinds.hpp"
 #include "platform/core/table_text.hpp"
+#include "shell/keyboard_shell.hpp"
 #include "shell/shell_kinds.hpp"
 
 namespace velmo::app {
@@ -20,6 +21,7 @@ void registerKinds(core::KindRegistry& kinds) {
   registerTestScreenKinds(kinds);
   keyboard::registerKeyboardKinds(kinds);
   shell::registerShellKinds(kinds);
+  shell::registerKeyboardShellKinds(kinds);
 }
 
 void layOutScreens(core::ScreenRegistry& screens) {
