@@ -59,7 +59,7 @@ void SwatchBackButton::onPress(const core::PointerEvent&) {
   for (const SwatchRow& s : kSwatches) swapAll(world(), s.open, s.closed);
   swapAll(world(), "o_ekran_arka", "o_ekran_arka_kapali");
   world().changeKind(*this, "o_geriy_kapali", false);
-  saveTheme(settings(), g().renk);
+  saveTheme(services(), g().renk);
 }
 
 void registerColourSwatches(core::KindRegistry& kinds) {

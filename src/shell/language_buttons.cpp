@@ -1,6 +1,6 @@
 #include "shell/language_buttons.hpp"
 
-#include "shell/theme_looks.hpp"
+#include "shell/saved_values.hpp"
 
 namespace velmo::shell {
 namespace {
@@ -8,13 +8,13 @@ namespace {
 constexpr double kTurkish = 0, kEnglish = 1, kArabic = 2;
 constexpr double kButtonDepth = -60;
 
-double loadLanguage(const services::Settings& settings) {
-  double dil = settings.readReal(kLanguageFile, kScoreSection, kScoreKey);
+double loadLanguage(const services::Services& s) {
+  double dil = loadSaved(s, kLanguageFile);
   return dil == kEnglish || dil == kArabic ? dil : kTurkish;
 }
 
-void saveLanguage(services::Settings& settings, double dil) {
-  settings.writeReal(kLanguageFile, kScoreSection, kScoreKey, dil);
+void saveLanguage(const services::Services& s, double dil) {
+  saveValue(s, kLanguageFile, dil);
 }
 
 int languageIndex(double dil) {
@@ -29,8 +29,8 @@ double languageAtPosition(int position) {
 }
 
 void ThreeWayLanguageButton::onCreate() {
-  g().dil = loadLanguage(settings());
-  double saved = settings().readReal(kLanguagePositionFile, kScoreSection, kScoreKey);
+  g().dil = loadLanguage(services());
+  double saved = loadSaved(services(), kLanguagePositionFile);
   // A position file edited by hand can hold anything; only 0, 1 and 2 are positions.
   position_ = saved == 1 ? 1 : saved == 2 ? 2 : 0;
 }
@@ -43,12 +43,12 @@ void ThreeWayLanguageButton::onStep() {
 void ThreeWayLanguageButton::onRelease(const core::PointerEvent&) {
   position_ = (position_ + 1) % 3;
   g().dil = languageAtPosition(position_);
-  saveLanguage(settings(), g().dil);
-  settings().writeReal(kLanguagePositionFile, kScoreSection, kScoreKey, position_);
+  saveLanguage(services(), g().dil);
+  saveValue(services(), kLanguagePositionFile, position_);
 }
 
 void TwoWayLanguageButton::onCreate() {
-  g().dil = loadLanguage(settings());
+  g().dil = loadLanguage(services());
 }
 
 void TwoWayLanguageButton::onStep() {
@@ -57,7 +57,7 @@ void TwoWayLanguageButton::onStep() {
 
 void TwoWayLanguageButton::onRelease(const core::PointerEvent&) {
   g().dil = g().dil == kTurkish ? kEnglish : kTurkish;
-  saveLanguage(settings(), g().dil);
+  saveLanguage(services(), g().dil);
 }
 
 void registerLanguageButtons(core::KindRegistry& kinds) {

@@ -10,11 +10,11 @@ constexpr const char* kClosed = "o_ilitism";
 constexpr const char* kOpen = "o_acik_ietsim";
 constexpr double kButtonDepth = -60;
 
-void openMenu(core::Instance& button, app::Globals& g, services::Settings& settings) {
+void openMenu(core::Instance& button, app::Globals& g, const services::Services& services) {
   core::World& world = button.world();
   g.kapatbunu = 1;
   runCloseAll(world);
-  saveTheme(settings, g.renk);
+  saveTheme(services, g.renk);
   blankGlowAndVoiceBank(world);
   blankBankInfo(world);
   for (core::Instance* logo : world.all("o_v_logo")) {
@@ -49,7 +49,7 @@ void MenuButton::onHeld(const core::PointerEvent&) {
 }
 
 void MenuButton::onPress(const core::PointerEvent&) {
-  if (!open()) openMenu(*this, g(), settings());
+  if (!open()) openMenu(*this, g(), services());
 }
 
 void registerMenuButton(core::KindRegistry& kinds) {

@@ -1,5 +1,6 @@
 #include "shell/colour_swatches.hpp"
 #include "shell/menu_swaps.hpp"
+#include "shell/saved_values.hpp"
 #include "shell/theme_looks.hpp"
 
 namespace velmo::shell {
@@ -23,8 +24,8 @@ void runCloseAll(core::World& world) {
   swapAll(world, "o_geriy", "o_geriy_kapali");
 }
 
-void saveTheme(services::Settings& settings, double renk) {
-  settings.writeReal(kThemeFile, kScoreSection, kScoreKey, renk);
+void saveTheme(const services::Services& s, double renk) {
+  saveValue(s, kThemeFile, renk);
 }
 
 }  // namespace velmo::shell

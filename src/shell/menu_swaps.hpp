@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/world.hpp"
-#include "platform/services/settings.hpp"
+#include "platform/services/services.hpp"
 
 namespace velmo::shell {
 
@@ -20,6 +20,6 @@ inline void swapAll(core::World& world, std::string_view from, std::string_view 
 void runCloseAll(core::World& world);
 
 // `renk` as the menu saves it, in `Settings.ini`.
-void saveTheme(services::Settings& settings, double renk);
+void saveTheme(const services::Services& s, double renk);
 
 }  // namespace velmo::shell

@@ -11,7 +11,7 @@ constexpr double kButtonDepth = -60, kPictureDepth = -70;
 
 void LogoButton::onPress(const core::PointerEvent&) {
   runCloseAll(world());
-  saveTheme(settings(), g().renk);
+  saveTheme(services(), g().renk);
   setPicture("v_logo_2");
   frame = 0;
   frameSpeed = 1;
@@ -20,7 +20,7 @@ void LogoButton::onPress(const core::PointerEvent&) {
 
 void MenuBackButton::onPress(const core::PointerEvent&) {
   runCloseAll(world());
-  saveTheme(settings(), g().renk);
+  saveTheme(services(), g().renk);
 }
 
 void MenuBackButton::onHeld(const core::PointerEvent&) {

@@ -1,5 +1,6 @@
 #include "shell/theme_backgrounds.hpp"
 
+#include "shell/saved_values.hpp"
 #include "shell/theme_looks.hpp"
 
 namespace velmo::shell {
@@ -9,7 +10,7 @@ constexpr double kBackgroundDepth = 1000;
 }  // namespace
 
 void ThemeBackground::onCreate() {
-  g().renk = settings().readReal(kThemeFile, kScoreSection, kScoreKey);
+  g().renk = loadSaved(services(), kThemeFile);
 }
 
 void ThemeSetter::onStep() {

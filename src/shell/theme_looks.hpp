@@ -9,8 +9,6 @@ namespace velmo::shell {
 
 inline constexpr const char* kBlankPicture = "kenar";
 inline constexpr const char* kThemeFile = "Settings.ini";
-inline constexpr const char* kScoreSection = "Score";
-inline constexpr const char* kScoreKey = "Score2";
 
 struct ThemeLook {
   const char* background;  // `arkaplans`

@@ -19,7 +19,7 @@ void VibrationArea::onCreate() {
   askVibrator(services());
   // The switch hides the area only if it stands after it in the screen's order; the area does not
   // wait for that.
-  if (loadVibration(settings()) == 0) world().deactivate(*this);
+  if (loadVibration(services()) == 0) world().deactivate(*this);
 }
 
 void VibrationArea::onPress(const core::PointerEvent&) {
@@ -28,7 +28,7 @@ void VibrationArea::onPress(const core::PointerEvent&) {
 
 void VibrateOnTouch::onCreate() {
   alpha = 0;
-  g().titres = loadVibration(settings());
+  g().titres = loadVibration(services());
   askVibrator(services());
 }
 
@@ -37,7 +37,7 @@ void VibrateOnTouch::onPress(const core::PointerEvent&) {
 }
 
 void VibrationLoader::onCreate() {
-  g().titres = loadVibration(settings());
+  g().titres = loadVibration(services());
   if (g().titres == 0) askVibrator(services());
 }
 

@@ -3,19 +3,18 @@
 
 #include <vector>
 
-#include "platform/services/settings.hpp"
-#include "shell/theme_looks.hpp"
+#include "shell/saved_values.hpp"
 
 namespace velmo::shell {
 
 inline constexpr const char* kVibrationFile = "vib.ini";
 inline constexpr const char* kVibrationArea = "titresim_alani";
 
-inline double loadVibration(const services::Settings& settings) {
-  return settings.readReal(kVibrationFile, kScoreSection, kScoreKey);
+inline double loadVibration(const services::Services& s) {
+  return loadSaved(s, kVibrationFile);
 }
-inline void saveVibration(services::Settings& settings, double titres) {
-  settings.writeReal(kVibrationFile, kScoreSection, kScoreKey, titres);
+inline void saveVibration(const services::Services& s, double titres) {
+  saveValue(s, kVibrationFile, titres);
 }
 
 inline const std::vector<int>& vibrationPattern() {

@@ -18,7 +18,7 @@ bool VibrationSwitch::on() const {
 // Both forms are one object: turning into the other form runs that form's creation step on this
 // same instance, nested in this one, and the rest of this step goes on in whichever form it is now.
 void VibrationSwitch::onCreate() {
-  g().titres = loadVibration(settings());
+  g().titres = loadVibration(services());
   if (on()) {
     if (g().titres == 0) {
       world().changeKind(*this, kOff, true);
@@ -42,12 +42,12 @@ void VibrationSwitch::onStep() {
 void VibrationSwitch::onRelease(const core::PointerEvent&) {
   if (on()) {
     g().titres = 0;
-    saveVibration(settings(), 0);
+    saveVibration(services(), 0);
     world().deactivateAll(kVibrationArea);
     world().changeKind(*this, kOff, true);
   } else {
     g().titres = 1;
-    saveVibration(settings(), 1);
+    saveVibration(services(), 1);
     world().activateAll(kVibrationArea);
     world().changeKind(*this, kOn, true);
   }
