@@ -8,9 +8,9 @@ namespace velmo::testing {
 namespace {
 
 // The open forms of every twin, and whether one stands.
-const char* kOpenForms[] = {"o_acik_ietsim", "o_ekran_arka", "o_face",   "o_web",  "o_ayarlar",   "o_cikis_tusu",
-                            "redist_acik",   "o_kirmizi",    "o_sari",   "o_yesil", "o_mavi",     "o_mor",
-                            "o_pembe",       "o_yavruagzi",  "o_geriy"};
+const char* kOpenForms[] = {"o_acik_ietsim", "o_ekran_arka", "o_face",    "o_web",       "o_ayarlar",
+                            "o_cikis_tusu",  "redist_acik",  "o_kirmizi", "o_sari",      "o_yesil",
+                            "o_mavi",        "o_mor",        "o_pembe",   "o_yavruagzi", "o_geriy"};
 
 std::set<std::string> openForms(ShellWorld& w) {
   std::set<std::string> out;
@@ -19,10 +19,10 @@ std::set<std::string> openForms(ShellWorld& w) {
   return out;
 }
 
-const std::set<std::string> kSwatchesOpen = {"o_kirmizi", "o_sari", "o_yesil", "o_mavi",
+const std::set<std::string> kSwatchesOpen = {"o_kirmizi", "o_sari",  "o_yesil",     "o_mavi",
                                              "o_mor",     "o_pembe", "o_yavruagzi", "o_geriy"};
-const std::set<std::string> kMenuOpen = {"o_acik_ietsim", "o_ekran_arka", "o_face", "o_web", "o_ayarlar",
-                                         "o_cikis_tusu"};
+const std::set<std::string> kMenuOpen = {"o_acik_ietsim", "o_ekran_arka", "o_face",
+                                         "o_web",         "o_ayarlar",    "o_cikis_tusu"};
 
 double savedTheme(ShellWorld& w) {
   return w.world().services().settings->readReal("Settings.ini", "Score", "Score2");
@@ -60,14 +60,26 @@ TEST_P(MenuPresses, LeaveTheFormsFlagAndSaves) {
 const PressCase kPresses[] = {
     {"the menu button closes the swatches and opens the menu", {"o_ilitism"}, kMenuOpen, 1, true, "v_logo"},
     {"the close item closes the menu only", {"o_ilitism", "o_cikis_tusu"}, {}, 0, true, "v_logo"},
-    {"the settings item swaps the menu for the settings picture", {"o_ilitism", "o_ayarlar"}, {"redist_acik"}, 1,
-     true, "v_logo"},
+    {"the settings item swaps the menu for the settings picture",
+     {"o_ilitism", "o_ayarlar"},
+     {"redist_acik"},
+     1,
+     true,
+     "v_logo"},
     {"the logo opens the settings picture and saves", {"o_v_logo"}, {"redist_acik"}, 0, true, "v_logo_2"},
-    {"a second logo press keeps the settings picture open", {"o_v_logo", "o_v_logo"}, {"redist_acik"}, 0, true,
+    {"a second logo press keeps the settings picture open",
+     {"o_v_logo", "o_v_logo"},
+     {"redist_acik"},
+     0,
+     true,
      "v_logo_2"},
     {"the back button closes everything and saves", {"o_v_logo", "o_gerisa"}, {}, 0, true, "v_logo"},
     {"the swatch back button closes the swatches and saves", {"o_geriy"}, {}, 0, true, "v_logo"},
-    {"the menu reopens after the settings picture", {"o_ilitism", "o_ayarlar", "o_ilitism"}, kMenuOpen, 1, true,
+    {"the menu reopens after the settings picture",
+     {"o_ilitism", "o_ayarlar", "o_ilitism"},
+     kMenuOpen,
+     1,
+     true,
      "v_logo"},
     {"a swatch neither saves nor closes", {"o_mor"}, kSwatchesOpen, 0, false, "v_logo"},
 };

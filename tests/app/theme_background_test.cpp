@@ -20,9 +20,9 @@ struct Look {
 };
 
 Look lookOf(ShellWorld& w) {
-  return {w.pictureOf(*w.first("arkaplans")),       w.pictureOf(*w.first("o_cam_parlaklik")),
-          w.pictureOf(*w.first("o_camlar")),        w.pictureOf(*w.first("o_lamba")),
-          w.first("object30")->blend,               w.first("o_arkaplan_yazilar")->blend};
+  return {w.pictureOf(*w.first("arkaplans")), w.pictureOf(*w.first("o_cam_parlaklik")),
+          w.pictureOf(*w.first("o_camlar")),  w.pictureOf(*w.first("o_lamba")),
+          w.first("object30")->blend,         w.first("o_arkaplan_yazilar")->blend};
 }
 
 constexpr int kNone = 0xFFFFFF, kGreen = 0x008000, kCyan = 0xFFFF00, kBlack = 0;
@@ -91,7 +91,8 @@ TEST(ThemeBackground, EachStartOfTheScreenBringsBackTheSavedTheme) {
 TEST(ThemeBackground, TheCaptionFollowsTheLanguageAndIsHeldOpaque) {
   ShellWorld w("room261");
   core::Instance* caption = w.first("o_arkaplan_yazilar");
-  for (auto [dil, picture] : {std::pair{1.0, "arkplanlar_eng"}, {2.0, "arkplanlar_AR"}, {0.0, "arkplanlar_tr"}}) {
+  for (auto [dil, picture] :
+       {std::pair{1.0, "arkplanlar_eng"}, {2.0, "arkplanlar_AR"}, {0.0, "arkplanlar_tr"}}) {
     w.globals().dil = dil;
     caption->alpha = 0.2;
     w.frames(1);
