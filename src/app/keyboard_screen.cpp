@@ -1,6 +1,7 @@
 #include "app/keyboard_screen.hpp"
 
 #include "app/shell_screens.hpp"
+#include "shell/keyboard_shell.hpp"
 
 namespace velmo::app {
 namespace {
@@ -96,6 +97,7 @@ void layOutKeyboardScreen(core::ScreenRegistry& screens) {
   layOutPracticeScreen(screens);
   placeKeyboardDecorations(screens, kKeyboardScreen);
   placeKeyboardNameplate(screens, kKeyboardScreen);
+  for (const char* screen : {kKeyboardScreen, kBlackKeyScreen}) shell::placeKeyboardShell(screens, screen);
 }
 
 }  // namespace velmo::app

@@ -11,6 +11,7 @@
 #include "app/test_screen.hpp"
 #include "keyboard/keyboard_kinds.hpp"
 #include "platform/core/table_text.hpp"
+#include "shell/keyboard_shell.hpp"
 #include "shell/name_kinds.hpp"
 #include "shell/shell_kinds.hpp"
 
@@ -22,6 +23,7 @@ void registerKinds(core::KindRegistry& kinds) {
   keyboard::registerKeyboardKinds(kinds);
   shell::registerShellKinds(kinds);
   shell::registerNameKinds(kinds);
+  shell::registerKeyboardShellKinds(kinds);
 }
 
 void layOutScreens(core::ScreenRegistry& screens) {

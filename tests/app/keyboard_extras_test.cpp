@@ -34,7 +34,7 @@ TEST(PitchBend, ABlackKeyNoteTakesTheBendFactorInPlaceOfItsOwn) {
   audio::SoundHandle note = w.sound().play("e_do", 1, false);
   w.sound().setRate(note, 1.05);
   w.globals().yanki = note;
-  w.run("key 27 down\nframes 1\n");
+  w.run("touch 0 down 30 310\nframes 1\n");  // the top bend key; escape would end the app here
   EXPECT_DOUBLE_EQ(rateOf(w, note), 1.03);
 }
 

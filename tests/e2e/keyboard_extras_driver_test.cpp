@@ -46,6 +46,9 @@ struct BendCase {
 
 class BendDriver : public ::testing::TestWithParam<BendCase> {};
 
+// The top bend key by touch: its code, 27, from a hardware key ends the app on the keyboard screens.
+const std::string topBend = "tap 30 310\n";
+
 TEST_P(BendDriver, RepitchesExactlyTheLastNote) {
   EXPECT_EQ(run("room261", GetParam().script, {"rate"}), GetParam().rates);
 }
@@ -53,7 +56,7 @@ TEST_P(BendDriver, RepitchesExactlyTheLastNote) {
 // Bend keys on screen: ince3 (5, 300, 50, 32), ince2 (5, 325, ...), overlapping from y 325 to 332.
 const BendCase kBendCases[] = {
     {"each bend key replaces the factor of the note; none multiplies",
-     "tap 95 400\n" + key(27) + key(36) + key(16) + key(32) + key(164) + key(105),
+     "tap 95 400\n" + topBend + key(36) + key(16) + key(32) + key(164) + key(105),
      {"rate 1 1.03", "rate 1 1.02", "rate 1 1.01", "rate 1 0.99", "rate 1 0.98", "rate 1 0.97"}},
     {"a touch on a bend key bends the note started last, not the one before",
      "tap 95 400\ntap 155 400\ntap 30 310\n",
@@ -62,14 +65,14 @@ const BendCase kBendCases[] = {
      "tap 95 400\ntap 30 328\n",
      {"rate 1 1.03", "rate 1 1.02"}},
     {"a bend in the frame of a new note reaches that note",
-     "key 96 down\nkey 27 down\nframes 1\n",
+     "key 96 down\ntouch 0 down 30 310\nframes 1\n",
      {"rate 1 1.03"}},
     {"a layered voice is bent in its second layer only",
-     "set global nota 26\n" + key(96) + key(27),
+     "set global nota 26\n" + key(96) + topBend,
      {"rate 2 1.03"}},
-    {"no note since the screen started: nothing to bend", key(27) + key(105), {}},
+    {"no note since the screen started: nothing to bend", topBend + key(105), {}},
     {"the note in yanki was cut by the next note of its monophonic voice: nothing to bend",
-     "set global nota 1\n" + key(96) + key(37) + "set global yanki 1\n" + key(27),
+     "set global nota 1\n" + key(96) + key(37) + "set global yanki 1\n" + topBend,
      {}},
 };
 INSTANTIATE_TEST_SUITE_P(Bend, BendDriver, ::testing::ValuesIn(kBendCases));

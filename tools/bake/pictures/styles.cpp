@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pictures/menu_styles.hpp"
 #include "pictures/name_styles.hpp"
 #include "pictures/shell_styles.hpp"
 
@@ -38,6 +39,8 @@ const Style* findStyle(std::string_view name) {
   for (const auto& style : shellStyles())
     if (style.name == name) return &style;
   for (const auto& style : nameStyles())
+    if (style.name == name) return &style;
+  for (const auto& style : menuStyles())
     if (style.name == name) return &style;
   return nullptr;
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The vibration flag `titres` in `vib.ini`, and the pattern every vibration plays.
+
+#include <vector>
+
+#include "shell/saved_values.hpp"
+
+namespace velmo::shell {
+
+inline constexpr const char* kVibrationFile = "vib.ini";
+inline constexpr const char* kVibrationArea = "titresim_alani";
+
+inline double loadVibration(const services::Services& s) {
+  return loadSaved(s, kVibrationFile);
+}
+inline void saveVibration(const services::Services& s, double titres) {
+  saveValue(s, kVibrationFile, titres);
+}
+
+inline const std::vector<int>& vibrationPattern() {
+  static const std::vector<int> pattern = {30, 30, 30};
+  return pattern;
+}
+
+}  // namespace velmo::shell

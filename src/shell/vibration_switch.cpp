@@ -1,0 +1,61 @@
+#include "shell/vibration_switch.hpp"
+
+#include "shell/vibration_files.hpp"
+
+namespace velmo::shell {
+namespace {
+
+constexpr const char* kOn = "o_titresim_acik";
+constexpr const char* kOff = "o_titresim_kapali";
+constexpr double kSwitchDepth = -60;
+
+}  // namespace
+
+bool VibrationSwitch::on() const {
+  return isKind(kOn);
+}
+
+// Both forms are one object: turning into the other form runs that form's creation step on this
+// same instance, nested in this one, and the rest of this step goes on in whichever form it is now.
+void VibrationSwitch::onCreate() {
+  g().titres = loadVibration(services());
+  if (on()) {
+    if (g().titres == 0) {
+      world().changeKind(*this, kOff, true);
+      if (g().titres == 0) world().deactivateAll(kVibrationArea);
+    }
+    frameSpeed = 0.03;
+  } else if (g().titres == 1) {
+    world().changeKind(*this, kOn, true);
+    if (g().titres == 1) world().activateAll(kVibrationArea);
+  }
+}
+
+void VibrationSwitch::onStep() {
+  bool english = g().dil == 1;
+  if (on())
+    setPicture(english ? "titresim_acik_in" : "titresim_res_acik");
+  else
+    setPicture(english ? "titresim_kapali_in" : "titresim_re_kapali");
+}
+
+void VibrationSwitch::onRelease(const core::PointerEvent&) {
+  if (on()) {
+    g().titres = 0;
+    saveVibration(services(), 0);
+    world().deactivateAll(kVibrationArea);
+    world().changeKind(*this, kOff, true);
+  } else {
+    g().titres = 1;
+    saveVibration(services(), 1);
+    world().activateAll(kVibrationArea);
+    world().changeKind(*this, kOn, true);
+  }
+}
+
+void registerVibrationSwitch(core::KindRegistry& kinds) {
+  kinds.add<VibrationSwitch>(kOn).picture("titresim_res_acik").depth(kSwitchDepth);
+  kinds.add<VibrationSwitch>(kOff).picture("titresim_re_kapali").depth(kSwitchDepth);
+}
+
+}  // namespace velmo::shell
