@@ -107,8 +107,9 @@ void layOutShellScreens(core::ScreenRegistry& screens) {
 }
 
 void placeKeyboardNameplate(core::ScreenRegistry& screens, std::string_view screen) {
-  // The title badge makes the nameplate on itself, at the top right of the keyboard screen.
-  screens.place(screen, "org_rank_yazisi", 722, 55);
+  // The title badge makes the nameplate on itself, at the right of the keyboard screen above the mode
+  // button (the top right holds the swatches and the language and vibration switches).
+  screens.place(screen, "org_rank_yazisi", 727, 220);
 }
 
 void placeKeyboardDecorations(core::ScreenRegistry& screens, std::string_view screen) {
