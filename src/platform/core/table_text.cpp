@@ -4,18 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/parse.hpp"
+
 namespace velmo::core {
 
 std::vector<std::string_view> splitTabs(std::string_view line) {
-  std::vector<std::string_view> cells;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t tab = line.find('\t', start);
-    cells.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return cells;
+  return splitAt(line, '\t');
 }
 
 std::optional<std::string> readTextFile(const std::string& path) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/parse.hpp"
+
 namespace velmo::bake {
 
 namespace {
@@ -10,31 +12,9 @@ namespace {
 // The drum kits of bank 128 that the soundfont holds.
 constexpr int kDrumKits[] = {0, 8, 16, 24, 25, 32, 40, 48};
 
-template <typename T>
-bool parseNumber(std::string_view text, T& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    std::size_t at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
-}
-
 bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
   if (auto at = text.find('@'); at != std::string_view::npos) {
-    if (!parseNumber(text.substr(at + 1), layer.levelDb) || layer.levelDb > 24 || layer.levelDb < -60) {
+    if (!core::parseWhole(text.substr(at + 1), layer.levelDb) || layer.levelDb > 24 || layer.levelDb < -60) {
       why = "bad layer level in '" + std::string(text) + "'";
       return false;
     }
@@ -42,8 +22,8 @@ bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
   }
   auto numbers = [&](std::string_view body, int& first, int& second) {
     auto slash = body.find('/');
-    if (slash == std::string_view::npos) return parseNumber(body, second) && (first = -1, true);
-    return parseNumber(body.substr(0, slash), first) && parseNumber(body.substr(slash + 1), second);
+    if (slash == std::string_view::npos) return core::parseWhole(body, second) && (first = -1, true);
+    return core::parseWhole(body.substr(0, slash), first) && core::parseWhole(body.substr(slash + 1), second);
   };
   if (text.rfind("gm:", 0) == 0) {
     int bank = 0, program = 0;
@@ -76,16 +56,16 @@ bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
 }
 
 bool parseLayered(std::string_view text, LayeredSource& source, std::string& why) {
-  auto parts = split(trim(text), '|');
-  for (auto layerText : split(parts[0], '+')) {
+  auto parts = core::splitAt(core::trimSpaces(text), '|');
+  for (auto layerText : core::splitAt(parts[0], '+')) {
     SourceLayer layer;
-    if (!parseLayer(trim(layerText), layer, why)) return false;
+    if (!parseLayer(core::trimSpaces(layerText), layer, why)) return false;
     source.layers.push_back(layer);
   }
   for (std::size_t i = 1; i < parts.size(); ++i) {
-    std::string_view filter = trim(parts[i]);
+    std::string_view filter = core::trimSpaces(parts[i]);
     double hz = 0;
-    if (filter.size() < 4 || filter[2] != '=' || !parseNumber(filter.substr(3), hz) || hz < 10 ||
+    if (filter.size() < 4 || filter[2] != '=' || !core::parseWhole(filter.substr(3), hz) || hz < 10 ||
         hz > 20000 || (filter.substr(0, 2) != "lp" && filter.substr(0, 2) != "hp")) {
       why = "bad filter '" + std::string(filter) + "' (lp=HZ or hp=HZ)";
       return false;
@@ -105,19 +85,20 @@ bool parseEvent(std::string_view text, bool drum, PhraseEvent& event, std::strin
   why = "bad phrase event '" + std::string(text) + "' (NOTE@START[~LENGTH][!VELOCITY])";
   auto bang = text.find('!');
   if (bang != std::string_view::npos) {
-    if (!parseNumber(text.substr(bang + 1), event.velocity) || event.velocity < 1 || event.velocity > 127)
+    if (!core::parseWhole(text.substr(bang + 1), event.velocity) || event.velocity < 1 ||
+        event.velocity > 127)
       return false;
     text = text.substr(0, bang);
   }
   auto tilde = text.find('~');
   if (tilde != std::string_view::npos) {
-    if (!parseNumber(text.substr(tilde + 1), event.length) || event.length <= 0 || event.length > 30)
+    if (!core::parseWhole(text.substr(tilde + 1), event.length) || event.length <= 0 || event.length > 30)
       return false;
     text = text.substr(0, tilde);
   }
   auto at = text.find('@');
-  if (at == std::string_view::npos || !parseNumber(text.substr(at + 1), event.start) || event.start < 0 ||
-      event.start > 30)
+  if (at == std::string_view::npos || !core::parseWhole(text.substr(at + 1), event.start) ||
+      event.start < 0 || event.start > 30)
     return false;
   std::string_view note = text.substr(0, at);
   if (drum) {
@@ -132,7 +113,7 @@ bool parseEvent(std::string_view text, bool drum, PhraseEvent& event, std::strin
 }
 
 bool parsePhrase(std::string_view text, Phrase& phrase, std::string& why) {
-  for (auto voiceText : split(text, ';')) {
+  for (auto voiceText : core::splitAt(text, ';')) {
     auto arrow = voiceText.find('>');
     if (arrow == std::string_view::npos) {
       why = "a phrase voice is 'SOURCE > EVENTS'";
@@ -140,7 +121,7 @@ bool parsePhrase(std::string_view text, Phrase& phrase, std::string& why) {
     }
     PhraseVoice voice;
     if (!parseLayered(voiceText.substr(0, arrow), voice.source, why)) return false;
-    for (auto eventText : split(trim(voiceText.substr(arrow + 1)), ' ')) {
+    for (auto eventText : core::splitAt(core::trimSpaces(voiceText.substr(arrow + 1)), ' ')) {
       if (eventText.empty()) continue;
       PhraseEvent event;
       if (!parseEvent(eventText, voice.source.drum(), event, why)) return false;

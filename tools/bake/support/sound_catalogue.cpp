@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "platform/core/parse.hpp"
 #include "platform/core/table_text.hpp"
 
 namespace velmo::bake {
@@ -12,12 +13,6 @@ namespace velmo::bake {
 namespace {
 
 constexpr std::size_t kColumns = 9;
-
-template <typename T>
-bool parseNumber(std::string_view text, T& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 std::optional<SoundKind> parseKind(std::string_view text) {
   if (text == "note") return SoundKind::note;
@@ -48,10 +43,11 @@ std::string parseRow(std::string_view line, SoundRow& row) {
     row.pitch = parseNoteName(fields[4]);
     if (!row.pitch) return "bad pitch '" + std::string(fields[4]) + "'";
   }
-  if (!parseNumber(fields[5], row.hold) || row.hold < 0 || row.hold > 60) return "bad hold";
-  if (!parseNumber(fields[6], row.tail) || row.tail < 0 || row.tail > 60) return "bad tail";
-  if (!parseNumber(fields[7], row.velocity) || row.velocity < 1 || row.velocity > 127) return "bad velocity";
-  if (!parseNumber(fields[8], row.gainDb) || row.gainDb < -60 || row.gainDb > 24) return "bad gain_db";
+  if (!core::parseWhole(fields[5], row.hold) || row.hold < 0 || row.hold > 60) return "bad hold";
+  if (!core::parseWhole(fields[6], row.tail) || row.tail < 0 || row.tail > 60) return "bad tail";
+  if (!core::parseWhole(fields[7], row.velocity) || row.velocity < 1 || row.velocity > 127)
+    return "bad velocity";
+  if (!core::parseWhole(fields[8], row.gainDb) || row.gainDb < -60 || row.gainDb > 24) return "bad gain_db";
   row.text = std::string(line);
   return {};
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iterator>
 
+#include "platform/core/parse.hpp"
+
 namespace velmo::bake {
 
 namespace {
@@ -15,28 +17,6 @@ constexpr std::string_view kEffects[] = {
     "reverse", "speed",    "tempo",   "treble",    "tremolo", "trim",   "vol"};
 
 constexpr std::size_t kMostWords = 200;
-
-template <typename T>
-bool parseNumber(std::string_view text, T& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    std::size_t at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
-}
 
 bool isLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -74,15 +54,15 @@ bool parseOption(std::string_view option, SpeechLayer& layer, std::string& why) 
     good = goodVoice(value);
     layer.voice = value;
   } else if (key == "p") {
-    good = parseNumber(value, layer.pitch) && layer.pitch >= 0 && layer.pitch <= 99;
+    good = core::parseWhole(value, layer.pitch) && layer.pitch >= 0 && layer.pitch <= 99;
   } else if (key == "s") {
-    good = parseNumber(value, layer.speed) && layer.speed >= 80 && layer.speed <= 450;
+    good = core::parseWhole(value, layer.speed) && layer.speed >= 80 && layer.speed <= 450;
   } else if (key == "at") {
-    good = parseNumber(value, layer.start) && layer.start >= 0 && layer.start <= 10;
+    good = core::parseWhole(value, layer.start) && layer.start >= 0 && layer.start <= 10;
   } else if (key == "db") {
-    good = parseNumber(value, layer.levelDb) && layer.levelDb >= -40 && layer.levelDb <= 12;
+    good = core::parseWhole(value, layer.levelDb) && layer.levelDb >= -40 && layer.levelDb <= 12;
   } else if (key == "fx") {
-    auto parts = split(value, ',');
+    auto parts = core::splitAt(value, ',');
     good = std::find(std::begin(kEffects), std::end(kEffects), parts[0]) != std::end(kEffects) &&
            std::all_of(parts.begin() + 1, parts.end(), goodArgument);
     if (good) layer.effects.emplace_back(parts.begin(), parts.end());
@@ -96,17 +76,17 @@ bool parseOption(std::string_view option, SpeechLayer& layer, std::string& why) 
 std::optional<Speech> parseSpeech(std::string_view text, std::string* error) {
   Speech speech;
   std::string why;
-  for (auto layerText : split(text, ';')) {
+  for (auto layerText : core::splitAt(text, ';')) {
     auto arrow = layerText.find('>');
     if (arrow == std::string_view::npos) {
       why = "a speech layer is 'OPTIONS > WORDS'";
       break;
     }
     SpeechLayer layer;
-    for (auto option : split(trim(layerText.substr(0, arrow)), ' '))
+    for (auto option : core::splitAt(core::trimSpaces(layerText.substr(0, arrow)), ' '))
       if (!option.empty() && !parseOption(option, layer, why)) break;
     if (!why.empty()) break;
-    layer.words = trim(layerText.substr(arrow + 1));
+    layer.words = core::trimSpaces(layerText.substr(arrow + 1));
     if (!goodWords(layer.words)) {
       why = "bad words '" + layer.words + "' (letters, blanks and ' , . ! ? -)";
       break;
