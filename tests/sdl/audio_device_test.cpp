@@ -60,9 +60,13 @@ TEST_F(AudioDeviceTest, PullsTheMixersOutputAtTheRequestedBuffer) {
     EXPECT_EQ(device->sampleRate(), 48000);
     EXPECT_EQ(device->bufferFrames(), frames);
 
-    counter.loudFrames = 0;
+    // The previous round's cut fades out in this device's first buffers: let it play out first.
+    counter.buffers = 0;
     ASSERT_TRUE(within(std::chrono::seconds(2), [&] { return counter.buffers > 2; }));
-    EXPECT_EQ(counter.loudFrames, 0u);  // nothing plays yet
+    counter.loudFrames = 0;
+    std::size_t seen = counter.buffers;
+    ASSERT_TRUE(within(std::chrono::seconds(2), [&] { return counter.buffers > seen + 2; }));
+    EXPECT_EQ(counter.loudFrames, 0u);  // nothing plays now
 
     audio::SoundHandle note = mixer.play("tone", 1, false);
     mixer.endFrame();

@@ -295,12 +295,7 @@ void drawThemeStage(Canvas& c) {
   cairo_fill(cr);
   cairo_pattern_destroy(rule);
 
-  cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h * 0.45, h * 0.3, w / 2, h * 0.45, w * 0.62);
-  cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.4);
-  cairo_set_source(cr, v);
-  cairo_paint(cr);
-  cairo_pattern_destroy(v);
+  paintVignette(cr, w, h, 0.4);
 }
 
 void drawBandStrip(Canvas& c) {

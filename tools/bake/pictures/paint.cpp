@@ -58,6 +58,15 @@ void glowPath(cairo_t* cr, Rgba colour, double radius) {
   cairo_restore(cr);
 }
 
+void paintVignette(cairo_t* cr, double w, double h, double strength) {
+  cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h * 0.45, h * 0.3, w / 2, h * 0.45, w * 0.62);
+  cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, strength);
+  cairo_set_source(cr, v);
+  cairo_paint(cr);
+  cairo_pattern_destroy(v);
+}
+
 PangoLayout* createTextLayout(cairo_t* cr, std::string_view language) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoContext* context = pango_layout_get_context(layout);

@@ -35,6 +35,10 @@ struct LabelStyle {
   Rgba colour{1, 1, 1, 1};
   std::string language = "tr";  // shapes and cases the text (Turkish dotted i, Arabic joining)
 };
+// A soft vignette over the whole picture, darkest (`strength` alpha of black) at the edges: it keeps
+// the eye on the middle of a stage.
+void paintVignette(cairo_t* cr, double w, double h, double strength);
+
 // A pango layout with the baker's fixed font options (the same bytes on any desktop) and the text's
 // language (which picks the shaping of Arabic and the Turkish dotted capitals). The caller unrefs it.
 PangoLayout* createTextLayout(cairo_t* cr, std::string_view language);
