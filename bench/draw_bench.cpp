@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/setup.hpp"
+#include "app/asset_paths.hpp"
 #include "platform/sdl/draw_list_replay.hpp"
 
 namespace {

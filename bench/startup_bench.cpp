@@ -5,12 +5,13 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "app/asset_paths.hpp"
 #include "app/context.hpp"
-#include "app/setup.hpp"
-#include "app/test_screen.hpp"
 #include "platform/audio/silent_sound.hpp"
 #include "platform/sdl/draw_list_replay.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "screens/app_screens.hpp"
+#include "screens/test_screen.hpp"
 
 namespace {
 
@@ -33,15 +34,15 @@ void WindowToFirstFrame(benchmark::State& state) {
     core::ScreenRegistry screens;
     gfx::PictureCatalogue pictures;
     gfx::FontTable fonts;
-    app::registerKinds(kinds);
-    app::layOutScreens(screens);
+    screens::registerKinds(kinds);
+    screens::layOutScreens(screens);
     app::loadPictures(pictures, app::assetDirectory(), nullptr);
     fonts.loadFile(app::assetDirectory() + "/fonts.tsv");
     audio::SilentSound sound;
     app::Context context;
     core::World world({kinds, screens, pictures, sound, {}});
     world.setUserData(&context);
-    world.start(app::kTestScreen);
+    world.start(screens::kTestScreen);
     sdl::DrawResources resources(window->renderer(), pictures, app::bakedDirectory() + "/pictures", fonts,
                                  [](const std::string&) {});
     sdl::LayerPainter painter(window->renderer(), window->pixelViewport());

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.hpp"
 #include "launch/app_parts.hpp"
+#include "launch/command_line.hpp"
 #include "launch/run_desktop.hpp"
 #include "launch/run_headless.hpp"
 #include "platform/services/settings.hpp"
@@ -15,13 +15,13 @@ using namespace velmo;
 
 int main(int argc, char** argv) {
   std::string error;
-  auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  auto options = launch::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::cerr << "velmo: " << error << '\n' << app::usage();
+    std::cerr << "velmo: " << error << '\n' << launch::usage();
     return 2;
   }
   if (options->help) {
-    std::cout << app::usage();
+    std::cout << launch::usage();
     return 0;
   }
   launch::AppParts parts;

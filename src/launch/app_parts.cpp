@@ -2,13 +2,14 @@
 
 #include <iostream>
 
-#include "app/setup.hpp"
+#include "app/asset_paths.hpp"
+#include "screens/app_screens.hpp"
 
 namespace velmo::launch {
 
 bool assemble(AppParts& parts) {
-  app::registerKinds(parts.kinds);
-  app::layOutScreens(parts.screens);
+  screens::registerKinds(parts.kinds);
+  screens::layOutScreens(parts.screens);
   std::string error;
   if (!app::loadPictures(parts.pictures, app::assetDirectory(), &error)) {
     std::cerr << "velmo: " << error << '\n';

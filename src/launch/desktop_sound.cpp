@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/setup.hpp"
+#include "app/asset_paths.hpp"
 #include "platform/audio/sound_catalogue.hpp"
 
 namespace velmo::launch {
 
-bool DesktopSound::open(const app::Options& options) {
+bool DesktopSound::open(const Options& options) {
   audio::SoundCatalogue catalogue;
   std::string error;
   if (!catalogue.loadDirectory(app::assetDirectory() + "/sounds", &error)) {

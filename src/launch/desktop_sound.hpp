@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/command_line.hpp"
+#include "launch/command_line.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/audio/sample_bank.hpp"
 #include "platform/audio/sample_loader.hpp"
@@ -17,7 +17,7 @@ namespace velmo::launch {
 class DesktopSound {
  public:
   // False (after a message) when the catalogues cannot be read; no device is not a failure.
-  bool open(const app::Options& options);
+  bool open(const Options& options);
 
   audio::Sound& sound() { return device_ ? static_cast<audio::Sound&>(mixer_) : silent_; }
   // Null while silent: nothing to wait for.

@@ -18,7 +18,7 @@ namespace {
 
 // A script through the real window: its input goes into the window's event queue and its frames run
 // on the window's schedule. The log holds the driver's own lines (the sound is real, not recorded).
-int runScriptInWindow(const app::Options& options, AppParts& parts, core::World& world,
+int runScriptInWindow(const Options& options, AppParts& parts, core::World& world,
                       const sdl::DesktopHooks& desktopHooks, const sdl::DesktopOptions& desktop) {
   auto session = ScriptSession::open(options);
   if (!session) return 2;
@@ -54,7 +54,7 @@ int runScriptInWindow(const app::Options& options, AppParts& parts, core::World&
 
 }  // namespace
 
-int runDesktop(const app::Options& options, AppParts& parts, services::Settings& settings) {
+int runDesktop(const Options& options, AppParts& parts, services::Settings& settings) {
   DesktopSound audio;
   if (!audio.open(options)) return 1;
   services::DesktopServices device;

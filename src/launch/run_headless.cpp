@@ -14,7 +14,7 @@
 
 namespace velmo::launch {
 
-int runHeadless(const app::Options& options, AppParts& parts, services::Settings& settings) {
+int runHeadless(const Options& options, AppParts& parts, services::Settings& settings) {
   auto session = ScriptSession::open(options);
   if (!session) return 2;
   headless::EventLog& log = session->log();

@@ -2,13 +2,13 @@
 // The headless backend: the real app, no window and no audio device, driven frame by frame by a
 // script, every observable event written to the log.
 
-#include "app/command_line.hpp"
 #include "launch/app_parts.hpp"
+#include "launch/command_line.hpp"
 #include "platform/services/settings.hpp"
 
 namespace velmo::launch {
 
 // The process exit code: 0, 3 when a script line failed, 2 when the script or log cannot be opened.
-int runHeadless(const app::Options& options, AppParts& parts, services::Settings& settings);
+int runHeadless(const Options& options, AppParts& parts, services::Settings& settings);
 
 }  // namespace velmo::launch

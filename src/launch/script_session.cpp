@@ -5,7 +5,7 @@
 
 namespace velmo::launch {
 
-std::unique_ptr<ScriptSession> ScriptSession::open(const app::Options& options) {
+std::unique_ptr<ScriptSession> ScriptSession::open(const Options& options) {
   std::unique_ptr<ScriptSession> session(new ScriptSession);
   session->script_.open(options.script);
   if (!session->script_) {

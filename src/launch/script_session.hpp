@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/command_line.hpp"
+#include "launch/command_line.hpp"
 #include "platform/core/world.hpp"
 #include "platform/headless/event_log.hpp"
 
@@ -15,7 +15,7 @@ namespace velmo::launch {
 class ScriptSession {
  public:
   // Nothing (after a message on standard error) when the script cannot be read or the log written.
-  static std::unique_ptr<ScriptSession> open(const app::Options& options);
+  static std::unique_ptr<ScriptSession> open(const Options& options);
 
   std::ifstream& script() { return script_; }
   headless::EventLog& log() { return *log_; }

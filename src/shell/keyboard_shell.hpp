@@ -3,14 +3,10 @@
 // the colour swatches, the language and vibration switches and the key handler. The same on
 // `room261` and `room261_siyah`.
 
-#include <string_view>
-
 #include "platform/core/kind.hpp"
-#include "platform/core/screen.hpp"
 
 namespace velmo::shell {
 
 void registerKeyboardShellKinds(core::KindRegistry& kinds);
-void placeKeyboardShell(core::ScreenRegistry& screens, std::string_view screen);
 
 }  // namespace velmo::shell

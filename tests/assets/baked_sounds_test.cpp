@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/setup.hpp"
+#include "app/asset_paths.hpp"
 #include "baked_sound_checks.hpp"
 #include "baker_run.hpp"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/setup.hpp"
+#include "app/asset_paths.hpp"
 
 namespace velmo {
 namespace {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/setup.hpp"
+#include "app/asset_paths.hpp"
 #include "keyboard/layout_tables.hpp"
 #include "pictures/compose.hpp"
 #include "pictures/picture_row.hpp"

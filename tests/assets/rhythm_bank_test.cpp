@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/setup.hpp"
+#include "app/asset_paths.hpp"
 #include "support/rhythm_pattern.hpp"
 #include "support/sound_catalogue.hpp"
 

@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/setup.hpp"
+#include "app/asset_paths.hpp"
 #include "platform/core/kind.hpp"
 #include "platform/gfx/picture_catalogue.hpp"
+#include "screens/app_screens.hpp"
 #include "shell/light_beam.hpp"
 
 namespace velmo {
@@ -17,7 +18,7 @@ TEST(ShellAssets, EveryPictureTheKindsShowIsCataloguedAndBaked) {
   std::string error;
   ASSERT_TRUE(app::loadPictures(catalogue, app::assetDirectory(), &error)) << error;
   core::KindRegistry kinds;
-  app::registerKinds(kinds);
+  screens::registerKinds(kinds);
   std::vector<std::string> names = {"wel", "wel2", "ay_tr", "ay_ing"};  // pictures picked by language
   for (const char* beam : shell::kBeamPictures) names.emplace_back(beam);
   for (std::size_t k = 0; k < kinds.size(); ++k)

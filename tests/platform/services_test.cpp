@@ -18,9 +18,9 @@ extern char** environ;
 namespace velmo {
 namespace {
 
-using core::AsyncEvent;
-using core::AsyncQueue;
 using services::AdKind;
+using services::AsyncEvent;
+using services::AsyncQueue;
 
 // "source name kind" for ad events, "source name" otherwise.
 std::vector<std::string> describe(std::vector<AsyncEvent> events) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/async_event.hpp"
+#include "platform/services/async_event.hpp"
 #include "platform/services/desktop_ads.hpp"
 #include "platform/services/desktop_message_box.hpp"
 
@@ -15,7 +15,7 @@ class ModalLayersTest : public ::testing::Test {
  protected:
   void showAd() {
     ads.load(services::AdKind::Interstitial);
-    core::AsyncQueue queue;
+    services::AsyncQueue queue;
     for (int i = 0; i < services::DesktopAds::kLoadFrames; ++i) ads.poll(queue);
     ads.show(services::AdKind::Interstitial);
     ASSERT_NE(ads.placeholderLabel(), nullptr);

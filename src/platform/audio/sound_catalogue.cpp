@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/core/table_text.hpp"
+#include "platform/base/table_text.hpp"
 
 namespace velmo::audio {
 namespace {
@@ -36,12 +36,12 @@ bool lookUp(const Table& table, std::string_view word, Value& out) {
 }  // namespace
 
 bool SoundCatalogue::loadText(std::string_view text, std::string* error) {
-  return core::forEachTableLine(text, [&](int number, std::string_view line) {
+  return base::forEachTableLine(text, [&](int number, std::string_view line) {
     auto fail = [&](const std::string& why) {
       if (error) *error = "line " + std::to_string(number) + ": " + why;
       return false;
     };
-    auto cells = core::splitTabs(line);
+    auto cells = base::splitTabs(line);
     if (cells.size() < 3 || cells[0].empty()) return fail("expected name, kind and group");
     CatalogueEntry entry;
     entry.name = std::string(cells[0]);
@@ -55,7 +55,7 @@ bool SoundCatalogue::loadText(std::string_view text, std::string* error) {
 }
 
 bool SoundCatalogue::loadFile(const std::string& path, std::string* error) {
-  std::optional<std::string> text = core::readTextFile(path);
+  std::optional<std::string> text = base::readTextFile(path);
   if (!text) {
     if (error) *error = "cannot open " + path;
     return false;
@@ -67,7 +67,7 @@ bool SoundCatalogue::loadFile(const std::string& path, std::string* error) {
 }
 
 bool SoundCatalogue::loadDirectory(const std::string& directory, std::string* error) {
-  auto files = core::tableFiles(directory, "sound catalogues", error, /*missingIsEmpty=*/true);
+  auto files = base::tableFiles(directory, "sound catalogues", error, /*missingIsEmpty=*/true);
   if (!files) return false;
   for (const auto& file : *files)
     if (!loadFile(file.string(), error)) return false;

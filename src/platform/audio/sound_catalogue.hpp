@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/sound.hpp"
-#include "platform/core/string_map.hpp"
+#include "platform/base/string_map.hpp"
 
 namespace velmo::audio {
 
@@ -34,7 +34,7 @@ class SoundCatalogue {
 
  private:
   std::vector<CatalogueEntry> entries_;
-  core::StringMap<std::size_t> byName_;
+  base::StringMap<std::size_t> byName_;
 };
 
 }  // namespace velmo::audio

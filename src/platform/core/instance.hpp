@@ -6,11 +6,11 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/core/async_event.hpp"
 #include "platform/core/box.hpp"
 #include "platform/core/kind.hpp"
 #include "platform/core/path.hpp"
 #include "platform/gfx/draw_list.hpp"
+#include "platform/services/async_event.hpp"
 
 namespace velmo::input {
 struct Pointer;
@@ -105,7 +105,7 @@ class Instance : public InstanceState {
   virtual void onDragStart(const DragEvent&) {}
   virtual void onDragUpdate(const DragEvent&) {}
   virtual void onDragEnd(const DragEvent&) {}
-  virtual void onAsync(const AsyncEvent&) {}
+  virtual void onAsync(const services::AsyncEvent&) {}
   virtual void onCollision(Instance& /*other*/) {}
   virtual void onOutside() {}  // the frame its box comes to lie wholly outside the screen
   virtual void onDraw(gfx::Canvas& canvas) { drawSelf(canvas); }

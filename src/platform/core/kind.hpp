@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/core/string_map.hpp"
+#include "platform/base/string_map.hpp"
 
 namespace velmo::core {
 
@@ -63,7 +63,7 @@ class KindRegistry {
 
  private:
   std::vector<KindInfo> kinds_;
-  StringMap<KindId> byName_;
+  base::StringMap<KindId> byName_;
 };
 
 }  // namespace velmo::core

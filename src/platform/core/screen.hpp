@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/string_map.hpp"
+#include "platform/base/string_map.hpp"
 
 namespace velmo::core {
 
@@ -30,7 +30,7 @@ class ScreenRegistry {
 
  private:
   std::deque<ScreenLayout> screens_;  // stable addresses as screens are added
-  StringMap<std::size_t> byName_;
+  base::StringMap<std::size_t> byName_;
 };
 
 }  // namespace velmo::core

@@ -362,7 +362,7 @@ void World::runAsync() {
   if (services_.messageBox) services_.messageBox->poll(async_);
   if (services_.ads) services_.ads->poll(async_);
   if (async_.empty()) return;
-  for (const AsyncEvent& e : async_.take())
+  for (const services::AsyncEvent& e : async_.take())
     forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onAsync(e); });
 }
 

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/async_event.hpp"
 #include "platform/core/instance.hpp"
 #include "platform/core/kind.hpp"
 #include "platform/core/random.hpp"
@@ -23,6 +22,7 @@
 #include "platform/gfx/picture_catalogue.hpp"
 #include "platform/input/key_codes.hpp"
 #include "platform/input/pointers.hpp"
+#include "platform/services/async_event.hpp"
 #include "platform/services/services.hpp"
 
 namespace velmo::audio {
@@ -98,7 +98,7 @@ class World {
   Random& random() { return random_; }
   audio::Sound& sound() const { return sound_; }
   const services::Services& services() const { return services_; }
-  AsyncQueue& asyncQueue() { return async_; }
+  services::AsyncQueue& asyncQueue() { return async_; }
 
   // The app's own context (its globals), reachable from every instance.
   void setUserData(void* data) { userData_ = data; }
@@ -142,7 +142,7 @@ class World {
   input::KeyCodes keys_;
   gfx::DrawList drawList_;
   Random random_;
-  AsyncQueue async_;
+  services::AsyncQueue async_;
   void* userData_ = nullptr;
 
   std::string screen_;

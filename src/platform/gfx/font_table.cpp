@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "platform/core/parse.hpp"
-#include "platform/core/table_text.hpp"
+#include "platform/base/parse.hpp"
+#include "platform/base/table_text.hpp"
 
 namespace velmo::gfx {
 
 bool FontTable::loadFile(const std::string& path, std::string* error) {
-  std::optional<std::string> text = core::readTextFile(path);
+  std::optional<std::string> text = base::readTextFile(path);
   if (!text) {
     if (error) *error = "cannot open " + path;
     return false;
@@ -17,10 +17,10 @@ bool FontTable::loadFile(const std::string& path, std::string* error) {
 }
 
 bool FontTable::loadText(std::string_view text, std::string* error) {
-  return core::forEachTableLine(text, [&](int number, std::string_view line) {
-    auto cells = core::splitTabs(line);
+  return base::forEachTableLine(text, [&](int number, std::string_view line) {
+    auto cells = base::splitTabs(line);
     FontFace face;
-    if (cells.size() < 3 || cells[0].empty() || cells[1].empty() || !core::parseWhole(cells[2], face.size) ||
+    if (cells.size() < 3 || cells[0].empty() || cells[1].empty() || !base::parseWhole(cells[2], face.size) ||
         !(face.size > 0)) {
       if (error) *error = "line " + std::to_string(number) + ": expected name, face file, size";
       return false;

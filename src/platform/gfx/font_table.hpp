@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/string_map.hpp"
+#include "platform/base/string_map.hpp"
 
 namespace velmo::gfx {
 
@@ -33,7 +33,7 @@ class FontTable {
 
  private:
   std::vector<FontFace> faces_;
-  core::StringMap<std::size_t> byName_;
+  base::StringMap<std::size_t> byName_;
   FontFace builtIn_{"default", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12};
 };
 

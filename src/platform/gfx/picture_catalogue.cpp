@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "platform/core/parse.hpp"
-#include "platform/core/table_text.hpp"
+#include "platform/base/parse.hpp"
+#include "platform/base/table_text.hpp"
 
 namespace velmo::gfx {
 
 bool PictureCatalogue::loadFile(const std::string& path, std::string* error) {
-  std::optional<std::string> text = core::readTextFile(path);
+  std::optional<std::string> text = base::readTextFile(path);
   if (!text) {
     if (error) *error = "cannot open " + path;
     return false;
@@ -17,12 +17,12 @@ bool PictureCatalogue::loadFile(const std::string& path, std::string* error) {
 }
 
 bool PictureCatalogue::loadText(std::string_view text, std::string* error) {
-  return core::forEachTableLine(text, [&](int number, std::string_view line) {
-    auto cells = core::splitTabs(line);
+  return base::forEachTableLine(text, [&](int number, std::string_view line) {
+    auto cells = base::splitTabs(line);
     Picture p;
-    if (cells.size() < 6 || cells[0].empty() || !core::parseWhole(cells[1], p.width) ||
-        !core::parseWhole(cells[2], p.height) || !core::parseWhole(cells[3], p.originX) ||
-        !core::parseWhole(cells[4], p.originY) || !core::parseWhole(cells[5], p.frames) || p.frames < 1) {
+    if (cells.size() < 6 || cells[0].empty() || !base::parseWhole(cells[1], p.width) ||
+        !base::parseWhole(cells[2], p.height) || !base::parseWhole(cells[3], p.originX) ||
+        !base::parseWhole(cells[4], p.originY) || !base::parseWhole(cells[5], p.frames) || p.frames < 1) {
       if (error)
         *error =
             "line " + std::to_string(number) + ": expected name, width, height, origin x, origin y, frames";

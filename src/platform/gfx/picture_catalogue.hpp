@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/string_map.hpp"
+#include "platform/base/string_map.hpp"
 
 namespace velmo::gfx {
 
@@ -38,7 +38,7 @@ class PictureCatalogue {
 
  private:
   std::vector<Picture> pictures_;
-  core::StringMap<PictureId> byName_;
+  base::StringMap<PictureId> byName_;
 };
 
 }  // namespace velmo::gfx

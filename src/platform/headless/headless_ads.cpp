@@ -36,7 +36,7 @@ bool HeadlessAds::script(AdKind kind, std::string_view state) {
   loaded_[i] = answer == Answer::Ready;
   if (answer == Answer::Ready) pending_.push_back({services::adEvent(ad_event::kLoaded, kind), std::nullopt});
   if (answer == Answer::Fail) {
-    core::AsyncEvent failed = services::adEvent(ad_event::kFailed, kind);
+    services::AsyncEvent failed = services::adEvent(ad_event::kFailed, kind);
     failed.text = "no fill";
     pending_.push_back({std::move(failed), std::nullopt});
   }
@@ -50,7 +50,7 @@ void HeadlessAds::scriptConsent(int status, int type) {
 
 void HeadlessAds::initialise() {
   log_.write("ad init");
-  core::AsyncEvent event;
+  services::AsyncEvent event;
   event.source = std::string(ad_event::kAdsSource);
   event.name = std::string(ad_event::kInitialised);
   pending_.push_back({std::move(event), std::nullopt});
@@ -82,7 +82,7 @@ void HeadlessAds::load(AdKind kind) {
   if (loaded_[i] || onItsWay) return;
   if (answers_[i] == Answer::Ready) pending_.push_back({services::adEvent(ad_event::kLoaded, kind), kind});
   if (answers_[i] == Answer::Fail) {
-    core::AsyncEvent failed = services::adEvent(ad_event::kFailed, kind);
+    services::AsyncEvent failed = services::adEvent(ad_event::kFailed, kind);
     failed.text = "no fill";
     pending_.push_back({std::move(failed), std::nullopt});
   }
@@ -95,7 +95,7 @@ void HeadlessAds::show(AdKind kind) {
   loaded_[i] = false;
   pending_.push_back({services::adEvent(ad_event::kShown, kind), std::nullopt});
   if (services::paysReward(kind)) {
-    core::AsyncEvent reward = services::adEvent(ad_event::kReward, kind);
+    services::AsyncEvent reward = services::adEvent(ad_event::kReward, kind);
     reward.value = kRewardAmount;
     pending_.push_back({std::move(reward), std::nullopt});
   }
@@ -110,7 +110,7 @@ void HeadlessAds::removeBanner() {
   logCall("banner", "remove_banner");
 }
 
-void HeadlessAds::poll(core::AsyncQueue& queue) {
+void HeadlessAds::poll(services::AsyncQueue& queue) {
   for (Pending& p : std::exchange(pending_, {})) {
     if (p.loads) loaded_[index(*p.loads)] = true;
     queue.post(std::move(p.event));

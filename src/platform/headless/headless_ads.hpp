@@ -48,12 +48,12 @@ class HeadlessAds final : public services::Ads {
   void show(services::AdKind kind) override;
   void enableAppOpen(int orientation) override;
   void removeBanner() override;
-  void poll(core::AsyncQueue& queue) override;
+  void poll(services::AsyncQueue& queue) override;
 
  private:
   enum class Answer { None, Ready, Fail };
   struct Pending {
-    core::AsyncEvent event;
+    services::AsyncEvent event;
     std::optional<services::AdKind> loads;  // the kind this delivery loads
   };
 

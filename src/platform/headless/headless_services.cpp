@@ -30,7 +30,7 @@ int HeadlessMessageBox::show(std::string_view text) {
   return id;
 }
 
-void HeadlessMessageBox::poll(core::AsyncQueue& queue) {
+void HeadlessMessageBox::poll(services::AsyncQueue& queue) {
   for (int id : open_) {
     queue.post(services::messageBoxClosed(id));
   }

@@ -68,7 +68,7 @@ class HeadlessMessageBox final : public services::MessageBox {
  public:
   explicit HeadlessMessageBox(EventLog& log) : log_(log) {}
   int show(std::string_view text) override;
-  void poll(core::AsyncQueue& queue) override;
+  void poll(services::AsyncQueue& queue) override;
 
  private:
   EventLog& log_;

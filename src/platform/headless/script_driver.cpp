@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/parse.hpp"
+#include "platform/base/parse.hpp"
 
 namespace velmo::headless {
 ScriptDriver::ScriptDriver(core::World& world, EventLog& log, ScriptHooks hooks)
@@ -65,7 +65,7 @@ bool ScriptDriver::centreOf(std::string_view kind, double& x, double& y) {
 
 bool ScriptDriver::runLine(std::string_view line) {
   if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-  auto w = core::splitWords(line);
+  auto w = base::splitWords(line);
   if (w.empty()) return true;
   auto bad = [&] {
     error("cannot read: " + std::string(line));
@@ -75,20 +75,20 @@ bool ScriptDriver::runLine(std::string_view line) {
 
   if (cmd == "frames" && w.size() == 2) {
     long n = 0;
-    if (!core::parseWhole(w[1], n) || n < 0) return bad();
+    if (!base::parseWhole(w[1], n) || n < 0) return bad();
     runFrames(n);
     return true;
   }
   if (cmd == "touch" && w.size() >= 3) {
     int id = 0;
-    if (!core::parseWhole(w[1], id) || id < 0 || id > 9) return bad();
+    if (!base::parseWhole(w[1], id) || id < 0 || id > 9) return bad();
     double x = 0, y = 0;
     if (w[2] == "up" && w.size() == 3) {
       pointer(id, PointerChange::Up);
       return true;
     }
     if ((w[2] == "down" || w[2] == "move") && w.size() == 5) {
-      if (!core::parseWhole(w[3], x) || !core::parseWhole(w[4], y)) return bad();
+      if (!base::parseWhole(w[3], x) || !base::parseWhole(w[4], y)) return bad();
     } else if (w[2] == "down" && w.size() == 4) {
       if (!centreOf(w[3], x, y)) return false;
     } else {
@@ -100,7 +100,7 @@ bool ScriptDriver::runLine(std::string_view line) {
   if (cmd == "tap" && (w.size() == 2 || w.size() == 3)) {
     double x = 0, y = 0;
     if (w.size() == 3) {
-      if (!core::parseWhole(w[1], x) || !core::parseWhole(w[2], y)) return bad();
+      if (!base::parseWhole(w[1], x) || !base::parseWhole(w[2], y)) return bad();
     } else if (!centreOf(w[1], x, y)) {
       return false;
     }
@@ -112,7 +112,7 @@ bool ScriptDriver::runLine(std::string_view line) {
   }
   if (cmd == "key" && w.size() == 3) {
     int code = 0;
-    if (!core::parseWhole(w[1], code) || code < 0 || code >= input::kKeyCodeCount) return bad();
+    if (!base::parseWhole(w[1], code) || code < 0 || code >= input::kKeyCodeCount) return bad();
     if (w[2] != "down" && w[2] != "up") return bad();
     key(code, w[2] == "down");
     return true;
@@ -123,7 +123,7 @@ bool ScriptDriver::runLine(std::string_view line) {
   }
   if (cmd == "tilt" && w.size() == 2) {
     double y = 0;
-    if (!core::parseWhole(w[1], y)) return bad();
+    if (!base::parseWhole(w[1], y)) return bad();
     if (hooks_.setTilt) hooks_.setTilt(y);
     return true;
   }
@@ -153,7 +153,7 @@ bool ScriptDriver::runLine(std::string_view line) {
   }
   if (cmd == "set" && w.size() == 4 && w[1] == "global") {
     double value = 0;
-    if (!core::parseWhole(w[3], value)) return bad();
+    if (!base::parseWhole(w[3], value)) return bad();
     if (!hooks_.setGlobal || !hooks_.setGlobal(w[2], value)) {
       error("no global " + std::string(w[2]));
       return false;

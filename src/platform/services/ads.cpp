@@ -46,16 +46,16 @@ bool paysReward(AdKind kind) {
   return row(kind).paysReward;
 }
 
-core::AsyncEvent adEvent(std::string_view name, AdKind kind) {
-  core::AsyncEvent event;
+services::AsyncEvent adEvent(std::string_view name, AdKind kind) {
+  services::AsyncEvent event;
   event.source = std::string(ad_event::kAdsSource);
   event.name = std::string(name);
   event.adKind = adKindName(kind);
   return event;
 }
 
-core::AsyncEvent consentEvent(std::string_view name, double value) {
-  core::AsyncEvent event;
+services::AsyncEvent consentEvent(std::string_view name, double value) {
+  services::AsyncEvent event;
   event.source = std::string(ad_event::kConsentSource);
   event.name = std::string(name);
   event.value = value;

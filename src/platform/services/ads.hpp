@@ -23,7 +23,7 @@
 
 #include <string_view>
 
-#include "platform/core/async_event.hpp"
+#include "platform/services/async_event.hpp"
 
 namespace velmo::services {
 
@@ -58,8 +58,8 @@ inline constexpr std::string_view kFormShowFailed = "form_show_failed";
 }  // namespace ad_event
 
 // An "ads" event about one kind, and a "consent" event.
-core::AsyncEvent adEvent(std::string_view name, AdKind kind);
-core::AsyncEvent consentEvent(std::string_view name, double value = 0);
+services::AsyncEvent adEvent(std::string_view name, AdKind kind);
+services::AsyncEvent consentEvent(std::string_view name, double value = 0);
 
 // Consent status and type as the network reports them.
 namespace consent {
@@ -94,7 +94,7 @@ class Ads {
   virtual void removeBanner() = 0;
 
   // Delivers what has happened since the last frame.
-  virtual void poll(core::AsyncQueue& queue) = 0;
+  virtual void poll(services::AsyncQueue& queue) = 0;
 };
 
 }  // namespace velmo::services

@@ -17,14 +17,14 @@ constexpr const char* kPlaceholderLabels[kAdKindCount] = {
 
 }  // namespace
 
-void DesktopAds::after(int frames, core::AsyncEvent event, std::function<void()> onDelivery) {
+void DesktopAds::after(int frames, services::AsyncEvent event, std::function<void()> onDelivery) {
   pending_.push_back({frames, std::move(event), std::move(onDelivery)});
 }
 
 void DesktopAds::initialise() {
   if (initialiseAsked_) return;
   initialiseAsked_ = true;
-  core::AsyncEvent event;
+  services::AsyncEvent event;
   event.source = std::string(ad_event::kAdsSource);
   event.name = std::string(ad_event::kInitialised);
   after(kAnswerFrames, std::move(event));
@@ -57,7 +57,7 @@ void DesktopAds::show(AdKind kind) {
   std::size_t i = index(kind);
   if (!loaded_[i]) return;
   if (showing_) {
-    core::AsyncEvent event = adEvent(ad_event::kShowFailed, kind);
+    services::AsyncEvent event = adEvent(ad_event::kShowFailed, kind);
     event.text = "another ad is on screen";
     after(1, std::move(event));
     return;
@@ -84,14 +84,14 @@ void DesktopAds::endPlaceholder() {
   AdKind kind = *showing_;
   showing_.reset();
   if (paysReward(kind)) {
-    core::AsyncEvent reward = adEvent(ad_event::kReward, kind);
+    services::AsyncEvent reward = adEvent(ad_event::kReward, kind);
     reward.value = kRewardAmount;
     after(0, std::move(reward));
   }
   after(0, adEvent(ad_event::kClosed, kind));
 }
 
-void DesktopAds::poll(core::AsyncQueue& queue) {
+void DesktopAds::poll(services::AsyncQueue& queue) {
   if (showing_ && --placeholderFramesLeft_ <= 0) endPlaceholder();
   std::vector<Pending> waiting = std::exchange(pending_, {});
   for (Pending& p : waiting) {

@@ -46,7 +46,7 @@ class DesktopAds final : public Ads {
   void show(AdKind kind) override;
   void enableAppOpen(int orientation) override;
   void removeBanner() override {}
-  void poll(core::AsyncQueue& queue) override;
+  void poll(services::AsyncQueue& queue) override;
 
   // What the window draws over everything while an ad is "on screen", or null.
   const char* placeholderLabel() const;
@@ -57,12 +57,12 @@ class DesktopAds final : public Ads {
  private:
   struct Pending {
     int framesLeft;
-    core::AsyncEvent event;
+    services::AsyncEvent event;
     std::function<void()> onDelivery;
   };
 
   static std::size_t index(AdKind kind) { return static_cast<std::size_t>(kind); }
-  void after(int frames, core::AsyncEvent event, std::function<void()> onDelivery = {});
+  void after(int frames, services::AsyncEvent event, std::function<void()> onDelivery = {});
   void endPlaceholder();
 
   std::vector<Pending> pending_;

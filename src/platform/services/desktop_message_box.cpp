@@ -14,7 +14,7 @@ void DesktopMessageBox::dismiss() {
   boxes_.pop_front();
 }
 
-void DesktopMessageBox::poll(core::AsyncQueue& queue) {
+void DesktopMessageBox::poll(services::AsyncQueue& queue) {
   for (int id : closed_) {
     queue.post(messageBoxClosed(id));
   }

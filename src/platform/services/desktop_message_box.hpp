@@ -15,7 +15,7 @@ namespace velmo::services {
 class DesktopMessageBox final : public MessageBox {
  public:
   int show(std::string_view text) override;
-  void poll(core::AsyncQueue& queue) override;
+  void poll(services::AsyncQueue& queue) override;
 
   // The text on screen, or null when no box is open.
   const std::string* current() const { return boxes_.empty() ? nullptr : &boxes_.front().text; }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/core/parse.hpp"
+#include "platform/base/parse.hpp"
 
 namespace velmo::services {
 
@@ -36,7 +36,7 @@ bool anyLine(std::string_view table, LineTest test) {
   while (at < table.size()) {
     std::size_t end = table.find('\n', at);
     if (end == std::string_view::npos) end = table.size();
-    if (test(core::splitWords(table.substr(at, end - at)))) return true;
+    if (test(base::splitWords(table.substr(at, end - at)))) return true;
     at = end + 1;
   }
   return false;

@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "platform/core/async_event.hpp"
+#include "platform/services/async_event.hpp"
 
 namespace velmo::services {
 
 // The event that tells the app a message box has been closed.
-inline core::AsyncEvent messageBoxClosed(int id) {
-  core::AsyncEvent event;
+inline services::AsyncEvent messageBoxClosed(int id) {
+  services::AsyncEvent event;
   event.source = "msgbox";
   event.name = "closed";
   event.id = id;
@@ -23,7 +23,7 @@ class MessageBox {
   // Returns the id that the closing event carries.
   virtual int show(std::string_view text) = 0;
   // Delivers what has happened since the last frame.
-  virtual void poll(core::AsyncQueue& queue) = 0;
+  virtual void poll(services::AsyncQueue& queue) = 0;
 };
 
 }  // namespace velmo::services

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/table_text.hpp"
+#include "platform/base/table_text.hpp"
 
 namespace velmo::bake::pictures {
 namespace {
@@ -31,7 +31,7 @@ bool parseColour(std::string_view text, Rgba& out) {
 
 bool PaletteBook::parse(std::string_view text, const std::string& file, std::string* error) {
   std::vector<std::string> slots;
-  return core::forEachTableLine(
+  return base::forEachTableLine(
       text,
       [&](int lineNumber, std::string_view line) {
         if (line.empty()) return true;
@@ -39,7 +39,7 @@ bool PaletteBook::parse(std::string_view text, const std::string& file, std::str
         if (line.front() == '#') {
           // The first comment line that starts with "# name" is the header.
           if (slots.empty() && line.starts_with("# name\t")) {
-            auto cells = core::splitTabs(line.substr(2));
+            auto cells = base::splitTabs(line.substr(2));
             for (std::size_t i = 1; i < cells.size(); ++i) slots.emplace_back(cells[i]);
           }
           return true;
@@ -48,7 +48,7 @@ bool PaletteBook::parse(std::string_view text, const std::string& file, std::str
           if (error) *error = where + ": palette row before the \"# name<TAB>slot...\" header";
           return false;
         }
-        auto cells = core::splitTabs(line);
+        auto cells = base::splitTabs(line);
         if (cells.size() != slots.size() + 1 || cells[0].empty()) {
           if (error) *error = where + ": expected a name and " + std::to_string(slots.size()) + " colours";
           return false;
@@ -70,10 +70,10 @@ bool PaletteBook::parse(std::string_view text, const std::string& file, std::str
 }
 
 bool PaletteBook::readDir(const std::string& dir, std::string* error) {
-  auto files = core::tableFiles(dir, "palettes", error, /*missingIsEmpty=*/true);
+  auto files = base::tableFiles(dir, "palettes", error, /*missingIsEmpty=*/true);
   if (!files) return false;
   for (const auto& path : *files) {
-    std::optional<std::string> text = core::readTextFile(path.string());
+    std::optional<std::string> text = base::readTextFile(path.string());
     if (!text || !parse(*text, path.filename().string(), error)) {
       if (error && error->empty()) *error = "cannot read " + path.string();
       return false;

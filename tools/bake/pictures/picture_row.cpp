@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/core/table_text.hpp"
+#include "platform/base/table_text.hpp"
 
 namespace velmo::bake::pictures {
 namespace {
@@ -23,11 +23,11 @@ bool fail(std::string* error, const std::string& where, const std::string& messa
 
 bool parseCatalogue(std::string_view text, const std::string& file, std::vector<PictureRow>& rows,
                     std::string* error) {
-  return core::forEachTableLine(text, [&](int lineNumber, std::string_view line) {
+  return base::forEachTableLine(text, [&](int lineNumber, std::string_view line) {
     PictureRow row;
     row.file = file;
     row.line = lineNumber;
-    auto cells = core::splitTabs(line);
+    auto cells = base::splitTabs(line);
     if (cells.size() < 6 || cells[0].empty() || !wholeInt(cells[1], row.width) ||
         !wholeInt(cells[2], row.height) || !wholeInt(cells[3], row.originX) ||
         !wholeInt(cells[4], row.originY) || !wholeInt(cells[5], row.frames)) {
@@ -54,11 +54,11 @@ bool parseCatalogue(std::string_view text, const std::string& file, std::vector<
 }
 
 bool readCatalogueDir(const std::string& dir, std::vector<PictureRow>& rows, std::string* error) {
-  auto files = core::tableFiles(dir, "picture catalogues", error);
+  auto files = base::tableFiles(dir, "picture catalogues", error);
   if (!files) return false;
   std::map<std::string, std::string, std::less<>> seen;  // name -> where
   for (const auto& path : *files) {
-    std::optional<std::string> text = core::readTextFile(path.string());
+    std::optional<std::string> text = base::readTextFile(path.string());
     if (!text) {
       if (error) *error = "cannot open " + path.string();
       return false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/core/parse.hpp"
+#include "platform/base/parse.hpp"
 
 namespace velmo::bake {
 
@@ -14,7 +14,7 @@ constexpr int kDrumKits[] = {0, 8, 16, 24, 25, 32, 40, 48};
 
 bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
   if (auto at = text.find('@'); at != std::string_view::npos) {
-    if (!core::parseWhole(text.substr(at + 1), layer.levelDb) || layer.levelDb > 24 || layer.levelDb < -60) {
+    if (!base::parseWhole(text.substr(at + 1), layer.levelDb) || layer.levelDb > 24 || layer.levelDb < -60) {
       why = "bad layer level in '" + std::string(text) + "'";
       return false;
     }
@@ -22,8 +22,8 @@ bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
   }
   auto numbers = [&](std::string_view body, int& first, int& second) {
     auto slash = body.find('/');
-    if (slash == std::string_view::npos) return core::parseWhole(body, second) && (first = -1, true);
-    return core::parseWhole(body.substr(0, slash), first) && core::parseWhole(body.substr(slash + 1), second);
+    if (slash == std::string_view::npos) return base::parseWhole(body, second) && (first = -1, true);
+    return base::parseWhole(body.substr(0, slash), first) && base::parseWhole(body.substr(slash + 1), second);
   };
   if (text.rfind("gm:", 0) == 0) {
     int bank = 0, program = 0;
@@ -56,16 +56,16 @@ bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
 }
 
 bool parseLayered(std::string_view text, LayeredSource& source, std::string& why) {
-  auto parts = core::splitAt(core::trimSpaces(text), '|');
-  for (auto layerText : core::splitAt(parts[0], '+')) {
+  auto parts = base::splitAt(base::trimSpaces(text), '|');
+  for (auto layerText : base::splitAt(parts[0], '+')) {
     SourceLayer layer;
-    if (!parseLayer(core::trimSpaces(layerText), layer, why)) return false;
+    if (!parseLayer(base::trimSpaces(layerText), layer, why)) return false;
     source.layers.push_back(layer);
   }
   for (std::size_t i = 1; i < parts.size(); ++i) {
-    std::string_view filter = core::trimSpaces(parts[i]);
+    std::string_view filter = base::trimSpaces(parts[i]);
     double hz = 0;
-    if (filter.size() < 4 || filter[2] != '=' || !core::parseWhole(filter.substr(3), hz) || hz < 10 ||
+    if (filter.size() < 4 || filter[2] != '=' || !base::parseWhole(filter.substr(3), hz) || hz < 10 ||
         hz > 20000 || (filter.substr(0, 2) != "lp" && filter.substr(0, 2) != "hp")) {
       why = "bad filter '" + std::string(filter) + "' (lp=HZ or hp=HZ)";
       return false;
@@ -85,19 +85,19 @@ bool parseEvent(std::string_view text, bool drum, PhraseEvent& event, std::strin
   why = "bad phrase event '" + std::string(text) + "' (NOTE@START[~LENGTH][!VELOCITY])";
   auto bang = text.find('!');
   if (bang != std::string_view::npos) {
-    if (!core::parseWhole(text.substr(bang + 1), event.velocity) || event.velocity < 1 ||
+    if (!base::parseWhole(text.substr(bang + 1), event.velocity) || event.velocity < 1 ||
         event.velocity > 127)
       return false;
     text = text.substr(0, bang);
   }
   auto tilde = text.find('~');
   if (tilde != std::string_view::npos) {
-    if (!core::parseWhole(text.substr(tilde + 1), event.length) || event.length <= 0 || event.length > 30)
+    if (!base::parseWhole(text.substr(tilde + 1), event.length) || event.length <= 0 || event.length > 30)
       return false;
     text = text.substr(0, tilde);
   }
   auto at = text.find('@');
-  if (at == std::string_view::npos || !core::parseWhole(text.substr(at + 1), event.start) ||
+  if (at == std::string_view::npos || !base::parseWhole(text.substr(at + 1), event.start) ||
       event.start < 0 || event.start > 30)
     return false;
   std::string_view note = text.substr(0, at);
@@ -113,7 +113,7 @@ bool parseEvent(std::string_view text, bool drum, PhraseEvent& event, std::strin
 }
 
 bool parsePhrase(std::string_view text, Phrase& phrase, std::string& why) {
-  for (auto voiceText : core::splitAt(text, ';')) {
+  for (auto voiceText : base::splitAt(text, ';')) {
     auto arrow = voiceText.find('>');
     if (arrow == std::string_view::npos) {
       why = "a phrase voice is 'SOURCE > EVENTS'";
@@ -121,7 +121,7 @@ bool parsePhrase(std::string_view text, Phrase& phrase, std::string& why) {
     }
     PhraseVoice voice;
     if (!parseLayered(voiceText.substr(0, arrow), voice.source, why)) return false;
-    for (auto eventText : core::splitAt(core::trimSpaces(voiceText.substr(arrow + 1)), ' ')) {
+    for (auto eventText : base::splitAt(base::trimSpaces(voiceText.substr(arrow + 1)), ' ')) {
       if (eventText.empty()) continue;
       PhraseEvent event;
       if (!parseEvent(eventText, voice.source.drum(), event, why)) return false;

@@ -5,8 +5,8 @@
 #include <set>
 #include <string_view>
 
-#include "platform/core/parse.hpp"
-#include "platform/core/table_text.hpp"
+#include "platform/base/parse.hpp"
+#include "platform/base/table_text.hpp"
 
 namespace velmo::bake {
 
@@ -25,7 +25,7 @@ std::optional<SoundKind> parseKind(std::string_view text) {
 
 // Why the row is wrong, or empty when it is fine.
 std::string parseRow(std::string_view line, SoundRow& row) {
-  auto fields = core::splitTabs(line);
+  auto fields = base::splitTabs(line);
   while (!fields.empty() && fields.back().empty()) fields.pop_back();
   if (fields.size() != kColumns)
     return "expected 9 tab-separated columns, found " + std::to_string(fields.size());
@@ -43,11 +43,11 @@ std::string parseRow(std::string_view line, SoundRow& row) {
     row.pitch = parseNoteName(fields[4]);
     if (!row.pitch) return "bad pitch '" + std::string(fields[4]) + "'";
   }
-  if (!core::parseWhole(fields[5], row.hold) || row.hold < 0 || row.hold > 60) return "bad hold";
-  if (!core::parseWhole(fields[6], row.tail) || row.tail < 0 || row.tail > 60) return "bad tail";
-  if (!core::parseWhole(fields[7], row.velocity) || row.velocity < 1 || row.velocity > 127)
+  if (!base::parseWhole(fields[5], row.hold) || row.hold < 0 || row.hold > 60) return "bad hold";
+  if (!base::parseWhole(fields[6], row.tail) || row.tail < 0 || row.tail > 60) return "bad tail";
+  if (!base::parseWhole(fields[7], row.velocity) || row.velocity < 1 || row.velocity > 127)
     return "bad velocity";
-  if (!core::parseWhole(fields[8], row.gainDb) || row.gainDb < -60 || row.gainDb > 24) return "bad gain_db";
+  if (!base::parseWhole(fields[8], row.gainDb) || row.gainDb < -60 || row.gainDb > 24) return "bad gain_db";
   row.text = std::string(line);
   return {};
 }
@@ -55,12 +55,12 @@ std::string parseRow(std::string_view line, SoundRow& row) {
 }  // namespace
 
 bool readSoundCatalogue(const std::string& path, std::vector<SoundRow>& rows, std::string* error) {
-  std::optional<std::string> text = core::readTextFile(path);
+  std::optional<std::string> text = base::readTextFile(path);
   if (!text) {
     if (error) *error = path + ": cannot open";
     return false;
   }
-  return core::forEachTableLine(*text, [&](int number, std::string_view line) {
+  return base::forEachTableLine(*text, [&](int number, std::string_view line) {
     SoundRow row;
     row.file = path + ":" + std::to_string(number);
     std::string why = parseRow(line, row);
@@ -74,7 +74,7 @@ bool readSoundCatalogue(const std::string& path, std::vector<SoundRow>& rows, st
 }
 
 bool readSoundCatalogues(const std::string& directory, std::vector<SoundRow>& rows, std::string* error) {
-  auto files = core::tableFiles(directory, "sound catalogues", error);
+  auto files = base::tableFiles(directory, "sound catalogues", error);
   if (!files) return false;
   for (const auto& file : *files)
     if (!readSoundCatalogue(file.string(), rows, error)) return false;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <iterator>
 
-#include "platform/core/parse.hpp"
+#include "platform/base/parse.hpp"
 
 namespace velmo::bake {
 
@@ -54,15 +54,15 @@ bool parseOption(std::string_view option, SpeechLayer& layer, std::string& why) 
     good = goodVoice(value);
     layer.voice = value;
   } else if (key == "p") {
-    good = core::parseWhole(value, layer.pitch) && layer.pitch >= 0 && layer.pitch <= 99;
+    good = base::parseWhole(value, layer.pitch) && layer.pitch >= 0 && layer.pitch <= 99;
   } else if (key == "s") {
-    good = core::parseWhole(value, layer.speed) && layer.speed >= 80 && layer.speed <= 450;
+    good = base::parseWhole(value, layer.speed) && layer.speed >= 80 && layer.speed <= 450;
   } else if (key == "at") {
-    good = core::parseWhole(value, layer.start) && layer.start >= 0 && layer.start <= 10;
+    good = base::parseWhole(value, layer.start) && layer.start >= 0 && layer.start <= 10;
   } else if (key == "db") {
-    good = core::parseWhole(value, layer.levelDb) && layer.levelDb >= -40 && layer.levelDb <= 12;
+    good = base::parseWhole(value, layer.levelDb) && layer.levelDb >= -40 && layer.levelDb <= 12;
   } else if (key == "fx") {
-    auto parts = core::splitAt(value, ',');
+    auto parts = base::splitAt(value, ',');
     good = std::find(std::begin(kEffects), std::end(kEffects), parts[0]) != std::end(kEffects) &&
            std::all_of(parts.begin() + 1, parts.end(), goodArgument);
     if (good) layer.effects.emplace_back(parts.begin(), parts.end());
@@ -76,17 +76,17 @@ bool parseOption(std::string_view option, SpeechLayer& layer, std::string& why) 
 std::optional<Speech> parseSpeech(std::string_view text, std::string* error) {
   Speech speech;
   std::string why;
-  for (auto layerText : core::splitAt(text, ';')) {
+  for (auto layerText : base::splitAt(text, ';')) {
     auto arrow = layerText.find('>');
     if (arrow == std::string_view::npos) {
       why = "a speech layer is 'OPTIONS > WORDS'";
       break;
     }
     SpeechLayer layer;
-    for (auto option : core::splitAt(core::trimSpaces(layerText.substr(0, arrow)), ' '))
+    for (auto option : base::splitAt(base::trimSpaces(layerText.substr(0, arrow)), ' '))
       if (!option.empty() && !parseOption(option, layer, why)) break;
     if (!why.empty()) break;
-    layer.words = core::trimSpaces(layerText.substr(arrow + 1));
+    layer.words = base::trimSpaces(layerText.substr(arrow + 1));
     if (!goodWords(layer.words)) {
       why = "bad words '" + layer.words + "' (letters, blanks and ' , . ! ? -)";
       break;

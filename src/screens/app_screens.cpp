@@ -1,0 +1,35 @@
+#include "screens/app_screens.hpp"
+
+#include "app/screens.hpp"
+#include "keyboard/keyboard_kinds.hpp"
+#include "screens/keyboard_screen.hpp"
+#include "screens/name_screens.hpp"
+#include "screens/practice_screen.hpp"
+#include "screens/start_screens.hpp"
+#include "screens/test_screen.hpp"
+#include "shell/keyboard_shell.hpp"
+#include "shell/name_kinds.hpp"
+#include "shell/shell_kinds.hpp"
+
+namespace velmo::screens {
+
+void registerKinds(core::KindRegistry& kinds) {
+  // Each subsystem adds its kinds here.
+  registerTestScreenKinds(kinds);
+  keyboard::registerKeyboardKinds(kinds);
+  shell::registerShellKinds(kinds);
+  shell::registerNameKinds(kinds);
+  shell::registerKeyboardShellKinds(kinds);
+}
+
+void layOutScreens(core::ScreenRegistry& screens) {
+  // Every screen exists, even while nothing stands on it yet.
+  for (std::string_view name : app::kScreenNames) screens.add(name);
+  layOutTestScreen(screens);
+  layOutKeyboardScreens(screens);
+  layOutPracticeScreen(screens);
+  layOutStartScreens(screens);
+  layOutNameScreens(screens);
+}
+
+}  // namespace velmo::screens
