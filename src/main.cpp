@@ -26,8 +26,13 @@ int main(int argc, char** argv) {
   }
   launch::AppParts parts;
   if (!launch::assemble(parts)) return 1;
+  if (!options->screen.empty() && !parts.screens.find(options->screen)) {
+    std::cerr << "velmo: no screen " << options->screen << '\n';
+    return 2;
+  }
   services::Settings settings(options->dataDir.empty() ? services::Settings::defaultDirectory()
                                                        : options->dataDir);
+  settings.sweepStaleTemporaries();
   return options->headless ? launch::runHeadless(*options, parts, settings)
                            : launch::runDesktop(*options, parts, settings);
 }

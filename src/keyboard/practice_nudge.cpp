@@ -53,11 +53,11 @@ void showOnIndicator(core::World& world, std::string_view picture) {
 
 }  // namespace
 
+// `ses` is a global any script can set: the range is tested so that nan fails it, before any cast.
 std::optional<double> nudgeRate(double level) {
-  double whole = std::floor(level);
-  int index = static_cast<int>(whole) - kLowestLevel;
-  if (whole != level || index < 0 || index >= static_cast<int>(kRates.size())) return std::nullopt;
-  return kRates[static_cast<std::size_t>(index)];
+  const double highest = kLowestLevel + static_cast<double>(kRates.size()) - 1;
+  if (!(level >= kLowestLevel && level <= highest) || std::floor(level) != level) return std::nullopt;
+  return kRates[static_cast<std::size_t>(static_cast<int>(level) - kLowestLevel)];
 }
 
 void NudgedSample::resetRate(std::string_view sample) {

@@ -49,7 +49,9 @@ int runHeadless(const Options& options, AppParts& parts, services::Settings& set
 
   world.start(options.screen.empty() ? app::kFirstScreen : options.screen);
   headless::ScriptDriver driver(world, log, hooks);
-  return driver.run(session->script()) ? 0 : 3;
+  const bool ok = driver.run(session->script());
+  if (session->logFailed()) return 2;
+  return ok ? 0 : 3;
 }
 
 }  // namespace velmo::launch

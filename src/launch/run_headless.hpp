@@ -8,7 +8,8 @@
 
 namespace velmo::launch {
 
-// The process exit code: 0, 3 when a script line failed, 2 when the script or log cannot be opened.
+// The process exit code: 0, 3 when a script line failed, 2 when the script cannot be read or the log
+// cannot be opened or written.
 int runHeadless(const Options& options, AppParts& parts, services::Settings& settings);
 
 }  // namespace velmo::launch

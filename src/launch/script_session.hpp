@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "launch/command_line.hpp"
 #include "platform/core/world.hpp"
@@ -14,8 +15,11 @@ namespace velmo::launch {
 
 class ScriptSession {
  public:
-  // Nothing (after a message on standard error) when the script cannot be read or the log written.
+  // Nothing (after a message on standard error) when the script cannot be read (a directory
+  // included) or the log written.
   static std::unique_ptr<ScriptSession> open(const Options& options);
+  // True (after a message on standard error) when a log line could not be written.
+  bool logFailed() const;
 
   std::ifstream& script() { return script_; }
   headless::EventLog& log() { return *log_; }
@@ -26,6 +30,7 @@ class ScriptSession {
   ScriptSession() = default;
   std::ifstream script_;
   std::ofstream logFile_;
+  std::string logName_ = "(standard output)";
   std::optional<headless::EventLog> log_;
 };
 

@@ -41,7 +41,10 @@ void ColourSwatch::onTimer(int timer) {
 }
 
 void ColourSwatch::onPress(const core::PointerEvent&) {
-  if (open()) g().renk = kSwatches[row()].renk;
+  if (!open()) return;
+  g().renk = kSwatches[row()].renk;
+  // Saved at once: the next entry of the keyboard screen (the black-key switch, R) loads the theme.
+  saveTheme(services(), g().renk);
 }
 
 void SwatchBackButton::onCreate() {

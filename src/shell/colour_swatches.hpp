@@ -1,6 +1,6 @@
 #pragma once
 // The seven colour swatches and their back button, each a twin of an open and a closed form.
-//   o_kirmizi .. o_yavruagzi   on press set `renk` to 1..7, and nothing else (no save)
+//   o_kirmizi .. o_yavruagzi   on press set `renk` to 1..7 and save it (`Settings.ini`)
 //   o_geriy                    on press closes the swatches and the menu backdrop, turns the menu
 //                              button back and saves `renk`; clears `kapatbunu`
 // Open forms fade in from frame 20 of their creation; closed forms only hold the place, unseen.

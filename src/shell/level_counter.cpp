@@ -18,16 +18,21 @@ struct LevelTitle {
 constexpr LevelTitle kLevelTitles[] = {
     {15, "o_en_hzili"}, {20, "o_fazla_iyim"}, {50, "o_org_ustasi"}, {98, "o_tamam_gorev"}};
 
+// The level as the counter keeps it: 0..99, and 0 for a file that holds no number (nan).
+double levelWithinRange(double level) {
+  return level >= 0 ? std::min(level, kTopLevel) : 0;
+}
+
 }  // namespace
 
 void NameScreenLevels::onCreate() {
-  g().levelt = settings().readReal(kLevelFile, kScoreSection, kScoreKey);
+  g().levelt = levelWithinRange(settings().readReal(kLevelFile, kScoreSection, kScoreKey));
   g().atlat = settings().readReal(kVisitFile, kScoreSection, kScoreKey);
   setTimer(0, kVisitDelay);
 }
 
 void NameScreenLevels::onStep() {
-  g().levelt = std::min(g().levelt, kTopLevel);
+  g().levelt = levelWithinRange(g().levelt);
   for (const LevelTitle& t : kLevelTitles)
     if (g().levelt >= t.atLeast) world().activateAll(t.button);
 }
@@ -37,7 +42,7 @@ void NameScreenLevels::onTimer(int) {
   // Only a count that lands on exactly five completes a level, as the other counters do.
   if (g().atlat == kVisitsPerLevel) {
     g().atlat = 0;
-    g().levelt += 1;
+    g().levelt = levelWithinRange(g().levelt + 1);
   }
   settings().writeReal(kLevelFile, kScoreSection, kScoreKey, g().levelt);
   settings().writeReal(kVisitFile, kScoreSection, kScoreKey, g().atlat);

@@ -1,5 +1,7 @@
 #include "shell/nickname_save.hpp"
 
+#include <cmath>
+
 #include "shell/name_screen_names.hpp"
 #include "shell/nickname_files.hpp"
 #include "shell/shell_names.hpp"
@@ -26,6 +28,7 @@ void OkButton::onStep() {
 void OkButton::save() {
   if (world().screen() == kNameChangeScreen && !chosen_) g().isim = readNickname(settings());
   saveNickname(g(), settings(), g().isim);
+  savedId_ = g().isim;
 }
 
 void OkButton::onPress(const core::PointerEvent&) {
@@ -33,8 +36,10 @@ void OkButton::onPress(const core::PointerEvent&) {
   if (row() == kBack) world().gotoScreen(kSongGameHub);
 }
 
+// A held button saves again only when another finger chose a title meanwhile: three synced file
+// writes every frame would wear the storage for nothing.
 void OkButton::onHeld(const core::PointerEvent&) {
-  save();
+  if (g().isim != savedId_ && !(std::isnan(g().isim) && std::isnan(savedId_))) save();
 }
 
 void OkButton::onRelease(const core::PointerEvent&) {

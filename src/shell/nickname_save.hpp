@@ -1,8 +1,8 @@
 #pragma once
 // The OK buttons `tmm_o` and `geri_git`: each frame `tmm` in Turkish, else `okay`. Both save the
-// nickname id, the warning line and the confirmed flag (`yok` 1). `tmm_o` saves on press and every
-// frame while held and goes to the logo splash on release; `geri_git` saves on press (and while held)
-// and goes to the song-game hub.
+// nickname id, the warning line and the confirmed flag (`yok` 1). `tmm_o` saves on press, and again
+// while held only if the id changed since (another finger on a title), and goes to the logo splash on
+// release; `geri_git` saves the same way and goes to the song-game hub.
 //
 // On the name-change screen an OK pressed before any title keeps the id already saved (read as 0 when it
 // names no title): the preview sets `isim` to 0 at every start, and saving that would throw the user's
@@ -24,6 +24,7 @@ class OkButton : public app::Object {
  private:
   void save();
   bool chosen_ = false;
+  double savedId_ = 0;  // the id this button saved last
 };
 
 // Tells the screen's OK buttons that a title was pressed.

@@ -1,5 +1,7 @@
 #include "shell/theme_looks.hpp"
 
+#include <cmath>
+
 #include "platform/gfx/draw_list.hpp"
 
 namespace velmo::shell {
@@ -29,10 +31,10 @@ constexpr ThemeLook kLooks[kThemeCount] = {
 constexpr int kGreen = 0x008000;  // red 0, green 128, blue 0
 constexpr int kCyan = 0xFFFF00;   // red 0, green 255, blue 255, as BGR
 
-// Only whole indices pick a row: the value is saved as a real and could hold anything.
+// Only whole indices pick a row: the value is saved as a real and could hold anything. The range is
+// tested so that nan fails it, before any cast.
 std::optional<int> row(double renk) {
-  if (renk < 0 || renk >= kThemeCount || renk != static_cast<double>(static_cast<int>(renk)))
-    return std::nullopt;
+  if (!(renk >= 0 && renk < kThemeCount) || std::floor(renk) != renk) return std::nullopt;
   return static_cast<int>(renk);
 }
 

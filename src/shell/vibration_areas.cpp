@@ -33,7 +33,7 @@ void VibrateOnTouch::onCreate() {
 }
 
 void VibrateOnTouch::onPress(const core::PointerEvent&) {
-  if (g().titres == 1) vibrate(services());
+  if (g().titres == 0) vibrate(services());
 }
 
 void VibrationLoader::onCreate() {

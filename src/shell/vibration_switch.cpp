@@ -18,7 +18,9 @@ bool VibrationSwitch::on() const {
 // Both forms are one object: turning into the other form runs that form's creation step on this
 // same instance, nested in this one, and the rest of this step goes on in whichever form it is now.
 void VibrationSwitch::onCreate() {
-  g().titres = loadVibration(services());
+  // The switch's own turn keeps the flag it has just set: reloading it would undo the flip whenever
+  // the save failed (a full disk, a read-only directory).
+  if (!turning_) g().titres = loadVibration(services());
   if (on()) {
     if (g().titres == 0) {
       world().changeKind(*this, kOff, true);
@@ -40,17 +42,16 @@ void VibrationSwitch::onStep() {
 }
 
 void VibrationSwitch::onRelease(const core::PointerEvent&) {
-  if (on()) {
-    g().titres = 0;
-    saveVibration(services(), 0);
+  const bool wasOn = on();
+  g().titres = wasOn ? 0 : 1;
+  saveVibration(services(), g().titres);
+  if (wasOn)
     world().deactivateAll(kVibrationArea);
-    world().changeKind(*this, kOff, true);
-  } else {
-    g().titres = 1;
-    saveVibration(services(), 1);
+  else
     world().activateAll(kVibrationArea);
-    world().changeKind(*this, kOn, true);
-  }
+  turning_ = true;
+  world().changeKind(*this, wasOn ? kOff : kOn, true);
+  turning_ = false;
 }
 
 void registerVibrationSwitch(core::KindRegistry& kinds) {

@@ -2,7 +2,8 @@
 // The vibration switch of the keyboard screen, a twin: `o_titresim_acik` (ON) and `o_titresim_kapali`
 // (OFF). Each form loads `titres` from `vib.ini` when it is created and turns into the form the saved
 // flag says (running that form's creation step); a release flips the flag, saves it, shows or hides
-// the vibration area `titresim_alani` and turns into the other form. Its picture follows `dil`.
+// the vibration area `titresim_alani` and turns into the other form, whose creation step then keeps
+// the flag in memory instead of reloading it. Its picture follows `dil`.
 
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"
@@ -17,6 +18,7 @@ class VibrationSwitch : public app::Object {
 
  private:
   bool on() const;
+  bool turning_ = false;  // inside its own release's change of form
 };
 
 void registerVibrationSwitch(core::KindRegistry& kinds);

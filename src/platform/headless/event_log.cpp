@@ -9,8 +9,13 @@ namespace velmo::headless {
 void EventLog::write(std::string_view event) {
   std::string line = "F " + std::to_string(frame_) + " ";
   line.append(event);
-  if (out_) *out_ << line << '\n' << std::flush;
-  lines_.push_back(std::move(line));
+  if (!out_) {
+    lines_.push_back(std::move(line));
+    return;
+  }
+  if (failed_) return;
+  *out_ << line << '\n' << std::flush;
+  failed_ = !*out_;
 }
 
 std::string EventLog::number(double value) {

@@ -1,5 +1,6 @@
 #include "platform/headless/script_driver.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/base/parse.hpp"
@@ -61,6 +62,20 @@ bool ScriptDriver::centreOf(std::string_view kind, double& x, double& y) {
   x = b.centre.x;
   y = b.centre.y;
   return true;
+}
+
+// The kinds with an active instance, in name order: what a script can tap or count on this screen.
+void ScriptDriver::logKinds() {
+  std::vector<std::string_view> names;
+  const core::KindRegistry& kinds = world_.kinds();
+  for (std::size_t id = 0; id < kinds.size(); ++id) {
+    std::string_view name = kinds.info(static_cast<core::KindId>(id)).name;
+    if (world_.exists(name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  std::string line = "kinds " + std::to_string(names.size());
+  for (std::string_view name : names) line.append(" ").append(name);
+  log_.write(line);
 }
 
 bool ScriptDriver::runLine(std::string_view line) {
@@ -134,6 +149,10 @@ bool ScriptDriver::runLine(std::string_view line) {
   if (cmd == "print" && w.size() >= 2) {
     if (w[1] == "screen" && w.size() == 2) {
       log_.write("screen " + std::string(world_.screen()));
+      return true;
+    }
+    if (w[1] == "kinds" && w.size() == 2) {
+      logKinds();
       return true;
     }
     if (w[1] == "count" && w.size() == 3) {

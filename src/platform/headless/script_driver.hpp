@@ -8,7 +8,7 @@
 //   tap X Y | tap KIND             down, one frame, up, one frame
 //   key CODE down | key CODE up    a hardware key by its virtual-key code
 //   net on | net off               tilt Y               ad KIND ready|unready|fail
-//   print global NAME | print count KIND | print screen
+//   print global NAME | print count KIND | print screen | print kinds
 //   set global NAME VALUE
 //   screenshot PATH                the 800 x 480 layer of the last frame, as a PNG
 // Input lines take effect at the start of the next frame.
@@ -57,6 +57,7 @@ class ScriptDriver {
   void pointer(int id, PointerChange change, double x = 0, double y = 0);
   void key(int code, bool down);
   bool centreOf(std::string_view kind, double& x, double& y);
+  void logKinds();
   void error(const std::string& message);
 
   core::World& world_;

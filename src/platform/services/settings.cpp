@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -112,13 +113,43 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp.";
+// A name that is taken (left by a killed write whose process id came round again) is passed over.
+constexpr int kTemporaryAttempts = 16;
+// A temporary file this old belongs to no write still going on: a write lasts milliseconds.
+constexpr auto kStaleAge = std::chrono::minutes(1);
+
 // Unique among processes (pid) and among writes of this one (counter), so two writers never share one.
 std::string temporaryPath(const std::string& directory, std::string_view file) {
   static std::atomic<unsigned long> counter{0};
   std::string name = ".";
   name.append(file);
-  name += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+  name.append(kTemporaryMark);
+  name += std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
   return joinPath(directory, name);
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// ".<file>.tmp.<pid>.<counter>", as temporaryPath names them, and nothing else.
+bool isTemporaryName(std::string_view name) {
+  if (name.size() < 2 || name[0] != '.') return false;
+  const auto mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark < 2) return false;
+  std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+  const auto dot = numbers.find('.');
+  return dot != std::string_view::npos && allDigits(numbers.substr(0, dot)) && allDigits(numbers.substr(dot + 1));
+}
+
+// Creates a fresh temporary file for `file`; a name already taken is retried under the next one.
+int createTemporary(const std::string& directory, std::string_view file, std::string& temporary) {
+  for (int attempt = 0;; ++attempt) {
+    temporary = temporaryPath(directory, file);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST || attempt + 1 >= kTemporaryAttempts) return fd;
+  }
 }
 
 // Writes `text` to a temporary file, syncs it and renames it over `path`: a reader (or a crash) sees
@@ -126,8 +157,8 @@ std::string temporaryPath(const std::string& directory, std::string_view file) {
 std::optional<std::string> replaceFile(const std::string& directory, std::string_view file,
                                        const std::string& path, std::string_view text,
                                        std::optional<mode_t> mode) {
-  const std::string temporary = temporaryPath(directory, file);
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  std::string temporary;
+  FileDescriptor fd(createTemporary(directory, file, temporary));
   if (fd.get() < 0) return errorText(errno);
 
   std::optional<std::string> failure;
@@ -162,6 +193,23 @@ std::optional<std::string> readValue(const std::string& directory, std::string_v
 }  // namespace
 
 Settings::Settings(std::string directory) : directory_(std::move(directory)) {}
+
+int Settings::sweepStaleTemporaries() const {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::directory_iterator entries(directory_.empty() ? "." : directory_, error);
+  if (error) return 0;  // no directory yet: nothing to sweep
+  const auto now = fs::file_time_type::clock::now();
+  int removed = 0;
+  for (const fs::directory_entry& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (!isTemporaryName(name) || !entry.is_regular_file(error)) continue;
+    const auto written = entry.last_write_time(error);
+    if (error || now - written < kStaleAge) continue;
+    if (fs::remove(entry.path(), error)) ++removed;
+  }
+  return removed;
+}
 
 std::string Settings::defaultDirectory() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");

@@ -1,7 +1,8 @@
 #pragma once
 // Small ini files, one per saved value: opened, read or written, and closed at every access.
 // A missing file or key reads 0 (or ""). A write keeps every other section, key and line of the file
-// and replaces the file atomically (temporary file, sync, rename), so it is always the old or the new one.
+// and replaces the file atomically (temporary file, sync, rename), so it is always the old or the new one;
+// a temporary name already taken is passed over for the next.
 
 #include <functional>
 #include <set>
@@ -21,6 +22,10 @@ class Settings {
   // The user's data directory: $XDG_DATA_HOME/velmo (when absolute), else ~/.local/share/velmo,
   // else ./velmo-data when there is no home either.
   static std::string defaultDirectory();
+
+  // Removes the temporary files that writes killed midway left in directory() (our own naming only,
+  // and only those older than any write still going on); returns how many. Called once at start.
+  int sweepStaleTemporaries() const;
 
   double readReal(std::string_view file, std::string_view section, std::string_view key) const;
   std::string readString(std::string_view file, std::string_view section, std::string_view key) const;
