@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "process.hpp"
 
@@ -84,17 +86,45 @@ TEST(Driver, StartsOnTheFirstScreenAndLogsToAFile) {
 
 TEST(Driver, RefusesABadCommandLine) {
   TempDir dir;
+  const std::string script = dir.path() + "/script.txt";
+  std::ofstream(script) << "frames 2\n";
   for (const auto& argv : std::vector<std::vector<std::string>>{
            {VELMO_BINARY, "--headless"},
            {VELMO_BINARY, "--headless", "--script", dir.path() + "/missing.txt"},
+           {VELMO_BINARY, "--headless", "--script", dir.path()},  // a directory
            {VELMO_BINARY, "--bogus"},
            {VELMO_BINARY, "--headless", "--script", "x", "--seed", "many"},
            {VELMO_BINARY, "--audio-buffer", "100"},
+           {VELMO_BINARY, "--headless", "--script", script, "--screen", "no_such_screen"},
+           {VELMO_BINARY, "--headless", "--script", script, "--log", dir.path()},
+           {VELMO_BINARY, "--headless", "--script", script, "--log", dir.path() + "/missing/log.txt"},
+           {VELMO_BINARY, "--headless", "--script", script, "--log", "/dev/full"},  // opens, cannot be written
        }) {
     auto result = runProcess(argv, {}, 30);
     EXPECT_EQ(result.exitCode, 2) << argv.back();
     EXPECT_NE(result.err.find("velmo: "), std::string::npos);
+    EXPECT_EQ(result.out, "") << argv.back();
   }
+}
+
+TEST(Driver, PrintKindsListsTheActiveKindsOfTheScreenInNameOrder) {
+  TempDir dir;
+  auto result = runScript("print kinds\nframes 1\nprint kinds\n", dir, {"--screen", "test_room"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  auto lines = splitLines(result.out);
+  ASSERT_EQ(lines.size(), 3u);
+  const std::string& kinds = lines[1];
+  ASSERT_TRUE(kinds.starts_with("F 0 kinds ")) << kinds;
+  std::vector<std::string> words;
+  std::istringstream in(kinds.substr(std::string("F 0 kinds ").size()));
+  for (std::string word; in >> word;) words.push_back(word);
+  ASSERT_FALSE(words.empty());
+  EXPECT_EQ(std::to_string(words.size() - 1), words[0]) << "the count, then the names";
+  std::vector<std::string> names(words.begin() + 1, words.end());
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << kinds;
+  EXPECT_NE(std::find(names.begin(), names.end(), "test_pad"), names.end()) << kinds;
+  EXPECT_EQ(std::find(names.begin(), names.end(), "test_ball"), names.end()) << "none yet: " << kinds;
+  EXPECT_EQ(lines[2], "F 1" + kinds.substr(3)) << "a frame later, the same kinds";
 }
 
 TEST(Driver, NumbersPrintInTheirShortestExactForm) {

@@ -34,15 +34,17 @@ std::vector<std::string> runStarts(const std::vector<std::string>& scripts,
   return out;
 }
 
-TEST(KeyboardSettings, ASwatchSetsTheThemeAndTheMenuButtonSavesItForTheNextStart) {
+TEST(KeyboardSettings, ASwatchSetsTheThemeAndSavesItForTheNextStart) {
   auto lines = runStarts({"frames 30\ntap o_sari\nprint global renk\ntap o_ilitism\n",
                           // the next start: the background brings the saved theme back
                           "print global renk\ntap o_pembe\nprint global renk\n",
-                          // the pink choice was never saved
+                          // the pink swatch saved its choice on its own
                           "print global renk\n"},
                          {"global", "ini"});
-  EXPECT_EQ(lines, (std::vector<std::string>{"global renk 2", "ini Settings.ini Score Score2 2",
-                                             "global renk 2", "global renk 6", "global renk 2"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"ini Settings.ini Score Score2 2", "global renk 2",
+                                             "ini Settings.ini Score Score2 2", "global renk 2",
+                                             "ini Settings.ini Score Score2 6", "global renk 6",
+                                             "global renk 6"}));
 }
 
 TEST(KeyboardSettings, TheLanguageCycleFromAFreshInstallAndItsSaves) {

@@ -59,17 +59,19 @@ TEST(NameScreen, AFirstRunPicksATitleConfirmsItAndGoesOnToTheLogoSplash) {
       run("frames 240\nprint count kk\ntap bbc\ntap tmm_o\nframes 1\nprint global yok\nprint global isim\n",
           {}, "");
   EXPECT_EQ(r.exitCode, 0);
-  // K is not earned yet; B is chosen with its click; OK saves on its press and again while held in that
-  // frame, and its release leaves for the logo splash, which reads the saved title back.
-  const std::vector<std::string> save = {
+  // K is not earned yet; B is chosen with its click; OK saves once on its press (not again while held),
+  // and its release leaves for the logo splash, which reads the saved title back.
+  const std::vector<std::string> expected = {
+      "F 231 screen isimlik",
+      "F 240 count kk 0",
+      "F 241 play dugme_ses prio=1 loop=0 handle=3",
       "F 243 ini isims.ini kayit kayit1 1",
       "F 243 ini isims.ini UYARI DIKKAT \"Bu dosyayi silmek kayit dosyasini silecek\"",
       "F 243 ini isims2.ini kayitx kayitxx 1",
+      "F 244 screen ilk_sahne",
+      "F 245 global yok 1",
+      "F 245 global isim 1",
   };
-  std::vector<std::string> expected = {"F 231 screen isimlik", "F 240 count kk 0",
-                                       "F 241 play dugme_ses prio=1 loop=0 handle=3"};
-  for (int twice = 0; twice < 2; ++twice) expected.insert(expected.end(), save.begin(), save.end());
-  expected.insert(expected.end(), {"F 244 screen ilk_sahne", "F 245 global yok 1", "F 245 global isim 1"});
   EXPECT_EQ(only(r.lines, {"screen isimlik", "count", "ini", "play dugme_ses", "screen ilk_sahne", "global"}),
             expected);
 }

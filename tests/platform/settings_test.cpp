@@ -334,6 +334,41 @@ TEST_F(SettingsTest, WriteKilledMidwayLeavesTheOldOrTheNewFile) {
   }
 }
 
+// A killed write leaves its temporary file; when its process id comes round again (as for process 1
+// in a container) the next writes would meet the same names.
+TEST_F(SettingsTest, ATakenTemporaryNameIsPassedOver) {
+  fs::create_directories(dataDir());
+  const std::string pid = std::to_string(::getpid());
+  // This process's next names (a test runs in a process of its own, so its counter starts at 0).
+  for (int n = 0; n < 8; ++n) writeText(dataDir() / (".vmoney.ini.tmp." + pid + "." + std::to_string(n)), "old");
+  Settings s = settings();
+  EXPECT_TRUE(s.writeReal("vmoney.ini", "Game", "Score", 7));
+  EXPECT_EQ(s.readReal("vmoney.ini", "Game", "Score"), 7);
+  EXPECT_EQ(readText(dataDir() / (".vmoney.ini.tmp." + pid + ".0")), "old") << "another's file is left alone";
+}
+
+TEST_F(SettingsTest, TheSweepRemovesOnlyOurOwnStaleTemporaryFiles) {
+  EXPECT_EQ(settings().sweepStaleTemporaries(), 0) << "no directory yet";
+  fs::create_directories(dataDir());
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  const std::vector<std::string> stale = {".vib.ini.tmp.1.0", ".Settings.ini.tmp.4242.17"};
+  const std::vector<std::string> kept = {"vib.ini", ".vib.ini.tmp.notes", ".vib.ini.tmp.1", "vib.ini.tmp.1.0",
+                                         ".vib.ini.tmp.1.2x"};
+  for (const auto& name : stale) writeText(dataDir() / name, "x");
+  for (const auto& name : kept) writeText(dataDir() / name, "x");
+  for (const auto& name : stale) fs::last_write_time(dataDir() / name, old);
+  for (const auto& name : kept) fs::last_write_time(dataDir() / name, old);
+  writeText(dataDir() / ".isims.ini.tmp.9.9", "a write going on now");  // fresh: kept
+  fs::create_directory(dataDir() / ".dir.ini.tmp.1.1");                 // not a file: kept
+  fs::last_write_time(dataDir() / ".dir.ini.tmp.1.1", old);
+
+  EXPECT_EQ(settings().sweepStaleTemporaries(), 2);
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(dataDir() / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(dataDir() / name)) << name;
+  EXPECT_TRUE(fs::exists(dataDir() / ".isims.ini.tmp.9.9"));
+  EXPECT_TRUE(fs::exists(dataDir() / ".dir.ini.tmp.1.1"));
+}
+
 TEST(SettingsDefaultDirectory, FollowsXdgThenHome) {
   auto saved = [](const char* name) -> std::optional<std::string> {
     const char* value = std::getenv(name);

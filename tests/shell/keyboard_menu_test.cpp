@@ -81,7 +81,7 @@ const PressCase kPresses[] = {
      1,
      true,
      "v_logo"},
-    {"a swatch neither saves nor closes", {"o_mor"}, kSwatchesOpen, 0, false, "v_logo"},
+    {"a swatch saves but closes nothing", {"o_mor"}, kSwatchesOpen, 0, true, "v_logo"},
 };
 INSTANTIATE_TEST_SUITE_P(Menu, MenuPresses, ::testing::ValuesIn(kPresses));
 
@@ -138,14 +138,17 @@ TEST(KeyboardMenu, TheOpenMenuKeepsTheBankInformationBlankEveryFrame) {
   EXPECT_EQ(w.pictureOf(*bank), "redist");
 }
 
-TEST(KeyboardMenu, ASwatchSetsTheThemeAtOnceAndTheMenuButtonSavesIt) {
+TEST(KeyboardMenu, ASwatchSetsTheThemeAtOnceAndSavesIt) {
   ShellWorld w("room261");
   w.run("frames 30\ntap o_yesil\n");
   EXPECT_EQ(w.globals().renk, 3);
   EXPECT_EQ(w.pictureOf(*w.first("arkaplans")), "yesil_arka");
-  EXPECT_EQ(savedTheme(w), 0);
-  w.run("tap o_ilitism\n");
   EXPECT_EQ(savedTheme(w), 3);
+  // The black-key screen, entered next, brings it back.
+  w.world().gotoScreen("room261_siyah");
+  w.frames(2);
+  EXPECT_EQ(w.globals().renk, 3);
+  EXPECT_EQ(w.pictureOf(*w.first("arkaplans")), "yesil_arka");
 }
 
 TEST(KeyboardMenu, TheKeyHandlerActsOnHardwareKeysOnly) {

@@ -2,6 +2,9 @@
 // they settle in, and the vibration area they show and hide.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
 #include "support/shell_world.hpp"
 
 namespace velmo::testing {
@@ -81,6 +84,10 @@ const SwitchCase kSwitchStarts[] = {
     {"first run, switch created first: the area is still off", {}, true, "o_titresim_kapali", 0, false},
     {"saved on", {saved("vib.ini", 1)}, false, "o_titresim_acik", 1, true},
     {"saved on, switch created first", {saved("vib.ini", 1)}, true, "o_titresim_acik", 1, true},
+    // Anything but 1 is off, for the switch and the area alike.
+    {"saved 2: off", {saved("vib.ini", 2)}, false, "o_titresim_kapali", 0, false},
+    {"saved -1, switch created first: off", {saved("vib.ini", -1)}, true, "o_titresim_kapali", 0, false},
+    {"saved nan: off", {saved("vib.ini", std::nan(""))}, false, "o_titresim_kapali", 0, false},
 };
 INSTANTIATE_TEST_SUITE_P(Vibration, VibrationSwitchStart, ::testing::ValuesIn(kSwitchStarts));
 
@@ -100,13 +107,32 @@ TEST(VibrationSwitch, EachReleaseFlipsSavesAndShowsOrHidesTheArea) {
   EXPECT_EQ(w.world().services().settings->readReal("vib.ini", "Score", "Score2"), 0);
 }
 
-TEST(VibrateOnTouch, ReadsTheFlagAsTheSwitchDoes) {
+TEST(VibrationSwitch, AFailedSaveKeepsTheNewStateInMemory) {
+  ShellWorld w("room261");
+  // A directory where the file should be: every write of vib.ini fails.
+  std::filesystem::create_directory(w.world().services().settings->directory() + "/vib.ini");
+  w.run("tap o_titresim_kapali\n");
+  EXPECT_TRUE(w.first("o_titresim_acik"));
+  EXPECT_EQ(w.globals().titres, 1);
+  EXPECT_EQ(w.world().count("titresim_alani"), 1);
+  w.run("tap o_titresim_acik\n");
+  EXPECT_TRUE(w.first("o_titresim_kapali"));
+  EXPECT_EQ(w.globals().titres, 0);
+  EXPECT_EQ(w.world().count("titresim_alani"), 0);
+}
+
+TEST(VibrateOnTouch, VibratesWhileTheFlagIsZeroTheOppositeOfTheSwitch) {
   auto layout = [](core::ScreenRegistry& s) { s.place("touch", "o_susu_ef", 0, 320); };
-  for (auto [flag, vibrates] : {std::pair{0.0, false}, {1.0, true}}) {
+  for (auto [flag, vibrates] : {std::pair{0.0, true}, {1.0, false}, {2.0, true}, {std::nan(""), true}}) {
     ShellWorld w("touch", layout, {saved("vib.ini", flag)});
     w.run("tap 100 400\n");
     EXPECT_EQ(w.logged("vibrate").size(), vibrates ? 1u : 0u) << flag;
   }
+  // It tests the global at every press: the switch turned on silences it at once.
+  ShellWorld w("touch", layout);
+  w.globals().titres = 1;
+  w.run("tap 100 400\n");
+  EXPECT_TRUE(w.logged("vibrate").empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // runs its three speeds, and the loaders read the nickname files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/shell_world.hpp"
 
 namespace velmo::testing {
@@ -70,10 +72,13 @@ TEST(NicknameLoaders, ReadTheirFilesAndAMissingFileReadsZero) {
   EXPECT_EQ(w.globals().yok, 0);
 }
 
-TEST(FirstRunGate, AFlagThatNoScreenWritesLeavesTheGateWaiting) {
-  ShellWorld w("acilis", {}, {{"isims2.ini", "kayitx", "kayitxx", -1}});
-  w.frames(5);
-  EXPECT_EQ(w.world().screen(), "acilis");
+TEST(FirstRunGate, AFlagThatNoScreenWritesReadsZeroAndLeadsToTheNameScreen) {
+  for (double bad : {-1.0, -0.5, std::nan("")}) {
+    ShellWorld w("acilis", {}, {{"isims2.ini", "kayitx", "kayitxx", bad}});
+    w.frames(2);
+    EXPECT_EQ(w.world().screen(), "isimlik") << bad;
+    EXPECT_EQ(w.globals().yok, 0) << bad;
+  }
 }
 
 }  // namespace
