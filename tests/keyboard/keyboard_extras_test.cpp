@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fstream>
 #include <set>
 
@@ -122,7 +124,8 @@ TEST(NudgeLine, RatesOfTheNudgeLevels) {
   const std::pair<double, double> rates[] = {{-3, 0.97}, {-2, 0.98}, {-1, 0.99}, {0, 1},   {1, 1.01},
                                              {2, 1.02},  {3, 1.03},  {4, 1.04},  {5, 1.05}};
   for (auto [level, rate] : rates) EXPECT_EQ(keyboard::nudgeRate(level), rate) << level;
-  for (double outside : {-4.0, 6.0, 0.5}) EXPECT_FALSE(keyboard::nudgeRate(outside)) << outside;
+  for (double outside : {-4.0, 6.0, 0.5, std::nan(""), 1e300, -1e300, HUGE_VAL})
+    EXPECT_FALSE(keyboard::nudgeRate(outside)) << outside;
 }
 
 TEST(LetterKeys, OneNoteAtATimeOnlyForTheFiveMonophonicSets) {

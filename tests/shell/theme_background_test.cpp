@@ -71,6 +71,8 @@ const ThemeCase kThemes[] = {
     {{2, 13}, {"sari_arka", "kenar", "kenar", "kenar", kNone, kNone}},
     {{6, -1}, {"pembe_arka", "cam_parlaklik2", "kenar", "kenar", kNone, kNone}},
     {{6, 2.5}, {"pembe_arka", "cam_parlaklik2", "kenar", "kenar", kNone, kNone}},
+    {{6, std::nan("")}, {"pembe_arka", "cam_parlaklik2", "kenar", "kenar", kNone, kNone}},
+    {{6, 1e300}, {"pembe_arka", "cam_parlaklik2", "kenar", "kenar", kNone, kNone}},
 };
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeLook, ::testing::ValuesIn(kThemes));
 
