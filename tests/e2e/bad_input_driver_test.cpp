@@ -144,7 +144,8 @@ TEST(BadInput, AStartSweepsTheTemporaryFilesOfKilledWrites) {
   std::ofstream(stale) << "[Score]\nScore2=";
   std::ofstream(user) << "mine";
   for (const std::string& path : {stale, user})
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(path,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   const std::string script = dir.path() + "/script.txt";
   std::ofstream(script) << "frames 1\n";
   auto result = runProcess({VELMO_BINARY, "--headless", "--script", script, "--data-dir", data}, {}, 60);

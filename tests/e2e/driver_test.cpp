@@ -98,7 +98,8 @@ TEST(Driver, RefusesABadCommandLine) {
            {VELMO_BINARY, "--headless", "--script", script, "--screen", "no_such_screen"},
            {VELMO_BINARY, "--headless", "--script", script, "--log", dir.path()},
            {VELMO_BINARY, "--headless", "--script", script, "--log", dir.path() + "/missing/log.txt"},
-           {VELMO_BINARY, "--headless", "--script", script, "--log", "/dev/full"},  // opens, cannot be written
+           {VELMO_BINARY, "--headless", "--script", script, "--log",
+            "/dev/full"},  // opens, cannot be written
        }) {
     auto result = runProcess(argv, {}, 30);
     EXPECT_EQ(result.exitCode, 2) << argv.back();

@@ -41,10 +41,10 @@ TEST(KeyboardSettings, ASwatchSetsTheThemeAndSavesItForTheNextStart) {
                           // the pink swatch saved its choice on its own
                           "print global renk\n"},
                          {"global", "ini"});
-  EXPECT_EQ(lines, (std::vector<std::string>{"ini Settings.ini Score Score2 2", "global renk 2",
-                                             "ini Settings.ini Score Score2 2", "global renk 2",
-                                             "ini Settings.ini Score Score2 6", "global renk 6",
-                                             "global renk 6"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"ini Settings.ini Score Score2 2", "global renk 2",
+                                      "ini Settings.ini Score Score2 2", "global renk 2",
+                                      "ini Settings.ini Score Score2 6", "global renk 6", "global renk 6"}));
 }
 
 TEST(KeyboardSettings, TheLanguageCycleFromAFreshInstallAndItsSaves) {

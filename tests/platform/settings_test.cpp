@@ -340,7 +340,8 @@ TEST_F(SettingsTest, ATakenTemporaryNameIsPassedOver) {
   fs::create_directories(dataDir());
   const std::string pid = std::to_string(::getpid());
   // This process's next names (a test runs in a process of its own, so its counter starts at 0).
-  for (int n = 0; n < 8; ++n) writeText(dataDir() / (".vmoney.ini.tmp." + pid + "." + std::to_string(n)), "old");
+  for (int n = 0; n < 8; ++n)
+    writeText(dataDir() / (".vmoney.ini.tmp." + pid + "." + std::to_string(n)), "old");
   Settings s = settings();
   EXPECT_TRUE(s.writeReal("vmoney.ini", "Game", "Score", 7));
   EXPECT_EQ(s.readReal("vmoney.ini", "Game", "Score"), 7);

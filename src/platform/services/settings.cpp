@@ -140,7 +140,8 @@ bool isTemporaryName(std::string_view name) {
   if (mark == std::string_view::npos || mark < 2) return false;
   std::string_view numbers = name.substr(mark + kTemporaryMark.size());
   const auto dot = numbers.find('.');
-  return dot != std::string_view::npos && allDigits(numbers.substr(0, dot)) && allDigits(numbers.substr(dot + 1));
+  return dot != std::string_view::npos && allDigits(numbers.substr(0, dot)) &&
+         allDigits(numbers.substr(dot + 1));
 }
 
 // Creates a fresh temporary file for `file`; a name already taken is retried under the next one.
