@@ -57,6 +57,10 @@ struct BlackKeyCase {
   int blackKeyPlayers;
 };
 
+void PrintTo(const BlackKeyCase& c, std::ostream* os) {
+  *os << c.screen;
+}
+
 class PanelOverKeyboard : public ::testing::TestWithParam<BlackKeyCase> {};
 
 TEST_P(PanelOverKeyboard, ReactivationCreatesNoBlackKeyPlayerAndStopsNoSound) {
@@ -76,7 +80,10 @@ TEST_P(PanelOverKeyboard, ReactivationCreatesNoBlackKeyPlayerAndStopsNoSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PanelOverKeyboard,
-                         ::testing::Values(BlackKeyCase{"room261", 0}, BlackKeyCase{"room261_siyah", 1}));
+                         ::testing::Values(BlackKeyCase{"room261", 0}, BlackKeyCase{"room261_siyah", 1}),
+                         [](const ::testing::TestParamInfo<BlackKeyCase>& param) {
+                           return std::string(param.param.screen);
+                         });
 
 TEST(PanelProtocol, ATapOnThePanelPressesNothingBehindItButTheZonesThatAnswerOnPurpose) {
   PanelWorld p("room261_siyah");
