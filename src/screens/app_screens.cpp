@@ -10,6 +10,7 @@
 #include "shell/keyboard_shell.hpp"
 #include "shell/name_kinds.hpp"
 #include "shell/shell_kinds.hpp"
+#include "voices/voice_kinds.hpp"
 
 namespace velmo::screens {
 
@@ -20,6 +21,9 @@ void registerKinds(core::KindRegistry& kinds) {
   shell::registerShellKinds(kinds);
   shell::registerNameKinds(kinds);
   shell::registerKeyboardShellKinds(kinds);
+  voices::registerVoiceKinds(kinds);
+  // Last: it marks kinds of other subsystems.
+  voices::letTouchesThroughPanels(kinds);
 }
 
 void layOutScreens(core::ScreenRegistry& screens) {

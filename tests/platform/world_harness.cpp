@@ -10,6 +10,8 @@ Harness::Harness() {
   kinds.add<Probe>("twin").picture("big");
   kinds.add<OtherProbe>("other").picture("big");
   kinds.add<Probe>("hitter").picture("box").collidesWith("b");
+  kinds.add<Probe>("shield").picture("big").shieldsTouches();
+  kinds.add<Probe>("through").picture("box").reachesBehindShields();
   screens.place("one", "a", 0, 0);
   screens.place("one", "b", 100, 0);
   screens.place("two", "c", 0, 0);

@@ -21,6 +21,15 @@ KindBuilder& KindBuilder::collidesWith(std::string kind) {
   return *this;
 }
 
+KindBuilder& KindBuilder::shieldsTouches() {
+  registry_.edit(id_).shieldsTouches = true;
+  return *this;
+}
+KindBuilder& KindBuilder::reachesBehindShields() {
+  registry_.edit(id_).reachesBehindShields = true;
+  return *this;
+}
+
 KindBuilder KindRegistry::addFactory(std::string name, std::type_index family, int row,
                                      std::function<std::unique_ptr<Instance>()> factory) {
   if (byName_.count(name)) throw std::logic_error("kind registered twice: " + name);

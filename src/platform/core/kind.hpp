@@ -27,6 +27,12 @@ struct KindInfo {
   double depth = 0;
   bool visible = true;
   std::vector<std::string> collidesWith;  // kinds whose overlaps this kind hears about
+  // A shield: where an active instance of this kind lies under a pointer, that pointer's touches
+  // (press, release, held, hover) reach no instance drawn behind it (a larger depth). Touches anywhere
+  // and drags are not shielded.
+  bool shieldsTouches = false;
+  // Touches reach an instance of this kind also from behind a shield.
+  bool reachesBehindShields = false;
 };
 
 class KindRegistry;
@@ -39,6 +45,8 @@ class KindBuilder {
   KindBuilder& depth(double depth);
   KindBuilder& visible(bool visible);
   KindBuilder& collidesWith(std::string kind);
+  KindBuilder& shieldsTouches();
+  KindBuilder& reachesBehindShields();
   KindId id() const { return id_; }
 
  private:

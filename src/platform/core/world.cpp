@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "platform/audio/sound.hpp"
 
@@ -17,6 +18,7 @@ World::World(WorldParts parts)
       byKind_(parts.kinds.size()),
       collisionKinds_(parts.kinds.size()) {
   for (std::size_t k = 0; k < kinds_.size(); ++k) {
+    if (kinds_.info(static_cast<KindId>(k)).shieldsTouches) anyShieldKind_ = true;
     for (const auto& name : kinds_.info(static_cast<KindId>(k)).collidesWith) {
       KindId other = kinds_.find(name);
       if (other == kNoKind)
@@ -302,7 +304,24 @@ void World::runTouches() {
   const auto& pointers = pointers_.all();
   if (pointers.empty()) return;
   auto event = [](const input::Pointer& p) { return PointerEvent{p.id, p.x, p.y}; };
-  auto under = [](const Instance& i, const input::Pointer& p) { return i.box().contains({p.x, p.y}); };
+  // Where a shield lies under a pointer, what is drawn behind the nearest such shield is out of reach.
+  // The shields are taken as the frame's touches begin, so a touch that removes a shield is still
+  // kept from what lay behind it in the rest of this frame.
+  auto& cover = shieldDepths_;
+  cover.assign(pointers.size(), std::numeric_limits<double>::infinity());
+  if (anyShieldKind_)
+    for (const auto& owned : instances_) {
+      const Instance* s = owned.get();
+      if (!eligible(s) || !kinds_.info(s->kind_).shieldsTouches) continue;
+      Box b = s->box();
+      for (std::size_t k = 0; k < pointers.size(); ++k)
+        if (b.contains({pointers[k].x, pointers[k].y})) cover[k] = std::min(cover[k], s->depth);
+    }
+  auto under = [&](const Instance& i, const input::Pointer& p) {
+    double shield = cover[static_cast<std::size_t>(&p - pointers.data())];
+    if (i.depth > shield && !kinds_.info(i.kind_).reachesBehindShields) return false;
+    return i.box().contains({p.x, p.y});
+  };
 
   for (const auto& p : pointers)
     if (p.pressed)
@@ -310,7 +329,7 @@ void World::runTouches() {
         if (under(i, p)) i.onPress(event(p));
       });
   for (const auto& p : pointers)
-    if (p.released)
+    if (p.released && !p.claimed)
       forEachEligible(instances_, stopEvents_, [&](Instance& i) {
         if (under(i, p)) i.onRelease(event(p));
       });

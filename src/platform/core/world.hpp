@@ -137,6 +137,8 @@ class World {
   std::vector<std::unique_ptr<Instance>> retired_;    // freed once no handler can be running on them
   std::vector<std::vector<KindId>> collisionKinds_;   // per kind, resolved once
   std::vector<Instance*> scratch_;                    // reused each frame: draw order, collision partners
+  std::vector<double> shieldDepths_;                  // reused each frame: the nearest shield per pointer
+  bool anyShieldKind_ = false;
 
   input::PointerSet pointers_;
   input::KeyCodes keys_;

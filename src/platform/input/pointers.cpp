@@ -32,6 +32,11 @@ const Pointer* PointerSet::find(int id) const {
   return nullptr;
 }
 
+void PointerSet::claim(int id) {
+  for (auto& p : pointers_)
+    if (p.id == id && (p.down || p.released)) p.claimed = true;
+}
+
 bool PointerSet::anyDown() const {
   return std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.down; });
 }
@@ -58,6 +63,7 @@ void PointerSet::beginFrame() {
         p.x = p.downX = e.x;
         p.y = p.downY = e.y;
         p.dragging = false;
+        p.claimed = false;
         break;
       case Change::Move:
         p.x = e.x;

@@ -17,6 +17,7 @@ struct Pointer {
   bool dragging = false;        // moved far enough since going down to count as a drag
   bool dragStarted = false;     // the drag began this frame
   bool dragEnded = false;       // the drag ended this frame (the pointer came up)
+  bool claimed = false;         // taken by a gesture: its release is no tap on what lies under it
 };
 
 // How far (in layer pixels) a held pointer must travel before its movement counts as a drag.
@@ -36,6 +37,9 @@ class PointerSet {
   // Every pointer ever seen, in id order; a pointer that came up stays where it ended (hover).
   const std::vector<Pointer>& all() const { return pointers_; }
   const Pointer* find(int id) const;
+  // Takes a held pointer for a gesture (a swipe): until it goes down again, its release reaches no
+  // object under it. Releases anywhere and the drag's end still come.
+  void claim(int id);
   bool anyDown() const;
 
  private:

@@ -1,0 +1,28 @@
+#include "voices/voice_kinds.hpp"
+
+#include "voices/list_backdrop.hpp"
+#include "voices/list_close_button.hpp"
+#include "voices/list_plates.hpp"
+#include "voices/list_scroller.hpp"
+#include "voices/selection_frame.hpp"
+#include "voices/swipe_hint.hpp"
+
+namespace velmo::voices {
+
+void registerVoiceKinds(core::KindRegistry& kinds) {
+  registerListBackdrop(kinds);
+  registerListCloseButton(kinds);
+  registerListPlates(kinds);
+  registerSwipeHint(kinds);
+  registerSelectionFrame(kinds);
+  registerListScroller(kinds);
+}
+
+void letTouchesThroughPanels(core::KindRegistry& kinds) {
+  for (const char* kind : {"aa6", "ab3", "ab4"}) {
+    core::KindId id = kinds.find(kind);
+    if (id != core::kNoKind) kinds.edit(id).reachesBehindShields = true;
+  }
+}
+
+}  // namespace velmo::voices

@@ -1,0 +1,89 @@
+#include "support/panel_world.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <sstream>
+
+#include "app/asset_paths.hpp"
+#include "app/main_screen_set.hpp"
+#include "app/script_globals.hpp"
+#include "screens/app_screens.hpp"
+#include "voices/voice_kinds.hpp"
+
+namespace velmo::testing {
+
+PanelWorld::PanelWorld(const std::string& screen) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmo-panel-XXXXXX").string();
+  dir_ = mkdtemp(pattern.data());
+  settings_ = std::make_unique<services::Settings>(dir_.string());
+
+  screens::registerKinds(kinds_);
+  std::vector<std::string> missing;
+  for (std::string_view kind : app::kMainScreenSet)
+    if (kinds_.find(kind) == core::kNoKind) missing.emplace_back(kind);
+  for (const std::string& kind : missing) kinds_.add<StandIn>(kind).picture("kenar");
+  kinds_.add<StandIn>("aa_1_bos").picture("b_ses_bos");
+  kinds_.add<StandIn>("aa6").picture("b_ses_bos");
+  kinds_.add<StandIn>("b_ses_1").picture("b_ses_bos").depth(-1111111);
+  kinds_.add<StandIn>("o_tamam_sutu").picture("kenar").depth(-1111112);
+  voices::letTouchesThroughPanels(kinds_);
+
+  screens::layOutScreens(screens_);
+  for (const char* room : {"room261", "room261_siyah"}) {
+    for (const std::string& kind : missing) screens_.place(room, kind, 0, 0);
+    screens_.place(room, "aa_1_bos", kStyleButtonX, kStyleButtonY);
+    screens_.place(room, "aa6", kTempoZoneX, kTempoZoneY);
+  }
+  std::string error;
+  EXPECT_TRUE(app::loadPictures(pictures_, app::assetDirectory(), &error)) << error;
+  world_ = std::make_unique<core::World>(
+      core::WorldParts{kinds_, screens_, pictures_, sound_, services_.bundle(settings_.get())});
+  world_->setUserData(&context_);
+  world_->onError = [](const std::string& message) { ADD_FAILURE() << message; };
+  world_->onFrameStart = [this](std::int64_t frame) { log_.setFrame(frame); };
+  headless::ScriptHooks hooks;
+  app::addGlobalHooks(hooks, context_.globals);
+  driver_ = std::make_unique<headless::ScriptDriver>(*world_, log_, hooks);
+  world_->start(screen);
+}
+
+PanelWorld::~PanelWorld() {
+  driver_.reset();
+  world_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+void PanelWorld::run(const std::string& script) {
+  std::istringstream in(script);
+  EXPECT_TRUE(driver_->run(in)) << script;
+}
+
+StandIn* PanelWorld::standIn(const std::string& kind) const {
+  for (const auto& i : world_->all(kind))
+    if (auto* s = dynamic_cast<StandIn*>(i)) return s;
+  return nullptr;
+}
+
+std::string PanelWorld::pictureOf(const core::Instance& i) const {
+  const gfx::Picture* p = pictures_.get(i.picture);
+  return p ? p->name : "";
+}
+
+void PanelWorld::openList() {
+  core::World& w = *world_;
+  app::deactivateMainScreenSet(w);
+  w.create("o_b_ekran_arka", 0, 0);
+  w.create("o_b_kapat", 742, 37);
+  w.create("o_b_sesler", 118, 58);
+  w.create("o_b_oklar", 405, 435);
+  w.create("sesler_kaydirma", 26, 400);
+}
+
+void PanelWorld::closeList() {
+  frames(12);
+  run("tap o_b_kapat\n");
+}
+
+}  // namespace velmo::testing
