@@ -83,7 +83,7 @@ constexpr Slot kRhythmBand[] = {
     {"o_aaa", 244, 164, 40, 36, Role::Control, Placed::Later},
     {"o_bbb", 288, 164, 40, 36, Role::Control, Placed::Later},
     {"o_ccc", 332, 164, 40, 36, Role::Control, Placed::Later},
-    {"bankA_acik", 376, 164, 40, 36, Role::Control, Placed::Later},
+    {"bankA_acik", 376, 164, 40, 36, Role::Control, Placed::Now},
     {"bankB_kapali", 420, 164, 40, 36, Role::Control, Placed::Later},
     {"bankC_kapali", 464, 164, 40, 36, Role::Control, Placed::Later},
     {"bankD_kapali", 508, 164, 40, 36, Role::Control, Placed::Later},
