@@ -18,7 +18,9 @@ TEST(RhythmPicturesTest, EveryKindsPictureAndEveryStopButtonLookIsCatalogued) {
   registerRhythmKinds(kinds);
   for (std::size_t k = 0; k < kinds.size(); ++k) {
     const std::string& picture = kinds.info(static_cast<core::KindId>(k)).picture;
-    if (!picture.empty()) EXPECT_NE(catalogue.find(picture), gfx::kNoPicture) << picture;
+    if (!picture.empty()) {
+      EXPECT_NE(catalogue.find(picture), gfx::kNoPicture) << picture;
+    }
   }
   EXPECT_NE(catalogue.find("sprite5"), gfx::kNoPicture);
   for (const SectionLook& look : kSectionLooks)
