@@ -2,6 +2,7 @@
 
 #include "app/screens.hpp"
 #include "keyboard/keyboard_kinds.hpp"
+#include "rhythm/rhythm_kinds.hpp"
 #include "screens/keyboard_screen.hpp"
 #include "screens/name_screens.hpp"
 #include "screens/practice_screen.hpp"
@@ -21,6 +22,7 @@ void registerKinds(core::KindRegistry& kinds) {
   shell::registerShellKinds(kinds);
   shell::registerNameKinds(kinds);
   shell::registerKeyboardShellKinds(kinds);
+  rhythm::registerRhythmKinds(kinds);
   voices::registerVoiceKinds(kinds);
   // Last: it marks kinds of other subsystems.
   voices::letTouchesThroughPanels(kinds);

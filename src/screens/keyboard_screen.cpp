@@ -37,11 +37,107 @@ constexpr Spot kBlackMode[] = {
     {"siyah_tus_acik", kModeButtonX, kModeButtonY},
     {"o_ses_ayarlama", 0, 0},
 };
-// The cloud drifts off above the keyboard. The title badge makes the nameplate on itself, at the right
-// above the mode button.
+// The cloud drifts off above the keyboard. The title badge makes the nameplate on itself, in the top
+// row between the panel openers and the vibration switch (the rhythm band needs its old place).
 constexpr Spot kControlDecorations[] = {
     {"o_bulut1", 40, 40},
-    {"org_rank_yazisi", 727, 220},
+    {"org_rank_yazisi", 530, 26},
+};
+
+// The rhythm band, between the swatch tray and the keys, for the whole rhythm section and the openers
+// beside it: the panel openers in the top row; the two faders and the favourite pads at the left
+// (under the menu's drop-down when it is open); the display in the middle with the gain knobs at its
+// right, so that their labels (drawn 208 and 195 px to their left) land on it; under the display the
+// mode tabs, bank switches, bank-8 cover and tempo minus and plus, then the ten style buttons; the
+// tempo knob with its zones, the wheel and the start/stop button at the right; in the control band,
+// right of the accent pads, the bank info and variation buttons over the effect pads and the two list
+// openers. Nothing reaches below y 322: the keys start at 323.
+constexpr Slot kRhythmBand[] = {
+    {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Later},
+    {"o_tema_dugme", 284, 6, 56, 40, Role::Control, Placed::Later},
+    {"o_video_ogreticisi", 342, 6, 56, 40, Role::Control, Placed::Later},
+    {"o_ders_ac_ikonu", 400, 6, 56, 40, Role::Control, Placed::Later},
+    {"obj_HueBar", 14, 96, 40, 140, Role::Control, Placed::Later},
+    {"obj_Slider", 14, 96, 40, 24, Role::Part, Placed::Later},
+    {"obj_HueBar33", 58, 96, 40, 140, Role::Control, Placed::Later},
+    {"obj_Slider34", 58, 96, 40, 24, Role::Part, Placed::Later},
+    {"dpad1", 102, 96, 44, 40, Role::Control, Placed::Later},
+    {"dpad2", 148, 96, 44, 40, Role::Control, Placed::Later},
+    {"dpad3", 194, 96, 44, 40, Role::Control, Placed::Later},
+    {"dpad4", 102, 140, 44, 40, Role::Control, Placed::Later},
+    {"dpad5", 148, 140, 44, 40, Role::Control, Placed::Later},
+    {"dpad6", 194, 140, 44, 40, Role::Control, Placed::Later},
+    {"dpad7", 102, 184, 44, 40, Role::Control, Placed::Later},
+    {"dpad8", 148, 184, 44, 40, Role::Control, Placed::Later},
+    {"dpad9", 194, 184, 44, 40, Role::Control, Placed::Later},
+    {"o_ekran2", 250, 96, 300, 64, Role::Display, Placed::Later},
+    {"o_ekran_isik", 250, 96, 300, 64, Role::Display, Placed::Later},
+    {"o_ekran_ritims", 258, 100, 150, 40, Role::Display, Placed::Later},
+    {"o_ritt2", 414, 100, 50, 18, Role::Display, Placed::Later},
+    {"bankalar", 414, 120, 50, 18, Role::Display, Placed::Later},
+    {"aabankalar2", 414, 120, 50, 18, Role::Display, Placed::Later},
+    {"o_yuz20", 470, 100, 72, 24, Role::Display, Placed::Later},
+    {"o_ritt", 258, 146, 16, 12, Role::Display, Placed::Now},
+    {"start_efeki", 282, 146, 20, 8, Role::Display, Placed::Now, 10, 4},
+    {"o_cd", 505, 127, 30, 30, Role::Display, Placed::Now, 15, 15},
+    {"o_aaa", 244, 164, 40, 36, Role::Control, Placed::Later},
+    {"o_bbb", 288, 164, 40, 36, Role::Control, Placed::Later},
+    {"o_ccc", 332, 164, 40, 36, Role::Control, Placed::Later},
+    {"bankA_acik", 376, 164, 40, 36, Role::Control, Placed::Now},
+    {"bankB_kapali", 420, 164, 40, 36, Role::Control, Placed::Later},
+    {"bankC_kapali", 464, 164, 40, 36, Role::Control, Placed::Later},
+    {"bankD_kapali", 508, 164, 40, 36, Role::Control, Placed::Later},
+    {"bankE_kapali", 552, 164, 40, 36, Role::Control, Placed::Later},
+    {"o_kap_tusluklar", 596, 164, 40, 36, Role::Control, Placed::Later},
+    {"eksi", 640, 164, 40, 36, Role::Control, Placed::Later},
+    {"art_", 684, 164, 40, 36, Role::Control, Placed::Later},
+    {"o_ak1", 274, 166, 8, 8, Role::Lamp, Placed::Later},
+    {"o_ak2", 318, 166, 8, 8, Role::Lamp, Placed::Later},
+    {"o_ak3", 362, 166, 8, 8, Role::Lamp, Placed::Later},
+    {"o_riti_ust_bank", 244, 164, 348, 36, Role::Cover, Placed::Later},
+    {"aa_1_bos", 244, 204, 44, 40, Role::Control, Placed::Now},
+    {"aa_2_bos", 292, 204, 44, 40, Role::Control, Placed::Now},
+    {"aa_3_bos", 340, 204, 44, 40, Role::Control, Placed::Now},
+    {"aa_4_bos", 388, 204, 44, 40, Role::Control, Placed::Now},
+    {"aa_5_bos", 436, 204, 44, 40, Role::Control, Placed::Now},
+    {"aa_6_bos", 484, 204, 44, 40, Role::Control, Placed::Now},
+    {"aa_7_bos", 532, 204, 44, 40, Role::Control, Placed::Now},
+    {"aa_8_bos", 580, 204, 44, 40, Role::Control, Placed::Now},
+    {"aa_9_bos", 628, 204, 44, 40, Role::Control, Placed::Now},
+    {"aa_10_bos", 676, 204, 44, 40, Role::Control, Placed::Now},
+    {"o_ritim_bass_tus", 558, 98, 44, 44, Role::Control, Placed::Later, 22, 22},
+    {"o_bass_volume_arka", 558, 98, 44, 44, Role::Lamp, Placed::Later, 22, 22},
+    {"o_ritim_volume_tus", 606, 98, 44, 44, Role::Control, Placed::Later, 22, 22},
+    {"o_ritim_volume_arka", 606, 98, 44, 44, Role::Lamp, Placed::Later, 22, 22},
+    {"object23", 654, 96, 72, 64, Role::Control, Placed::Later},
+    {"tek_2", 654, 96, 72, 64, Role::Part, Placed::Later, 36, 36},
+    {"aa6", 655, 125, 14, 14, Role::Part, Placed::Later},
+    {"aa5", 657, 114, 14, 14, Role::Part, Placed::Later},
+    {"aa4", 663, 105, 14, 14, Role::Part, Placed::Later},
+    {"aa7duz", 672, 99, 14, 14, Role::Part, Placed::Later},
+    {"aa1", 683, 97, 14, 14, Role::Part, Placed::Later},
+    {"aa2", 694, 99, 14, 14, Role::Part, Placed::Later},
+    {"aa3", 703, 105, 14, 14, Role::Part, Placed::Later},
+    {"ab3", 709, 114, 14, 14, Role::Part, Placed::Later},
+    {"ab4", 711, 125, 14, 14, Role::Part, Placed::Later},
+    {"o_teker_renk", 730, 96, 64, 64, Role::Control, Placed::Later, 32, 32},
+    {"o_teker_arka_efek", 730, 96, 64, 64, Role::Lamp, Placed::Later, 32, 32},
+    {"o_teker_parla_efekt", 730, 96, 64, 64, Role::Lamp, Placed::Later, 32, 32},
+    {"stopp", 728, 172, 64, 64, Role::Control, Placed::Now},
+    {"b_a", 298, 248, 40, 36, Role::Control, Placed::Later},
+    {"b_b", 342, 248, 40, 36, Role::Control, Placed::Later},
+    {"b_c", 386, 248, 40, 36, Role::Control, Placed::Later},
+    {"b_d", 430, 248, 40, 36, Role::Control, Placed::Later},
+    {"b_e", 474, 248, 40, 36, Role::Control, Placed::Later},
+    {"o_varvar1", 518, 248, 40, 36, Role::Control, Placed::Later},
+    {"o_varvar2", 562, 248, 40, 36, Role::Control, Placed::Later},
+    {"o_varvar3", 606, 248, 40, 36, Role::Control, Placed::Later},
+    {"cosku", 298, 286, 40, 36, Role::Control, Placed::Later},
+    {"islik", 342, 286, 40, 36, Role::Control, Placed::Later},
+    {"zilgit", 386, 286, 40, 36, Role::Control, Placed::Later},
+    {"ziller", 430, 286, 40, 36, Role::Control, Placed::Later},
+    {"o_ses_acma_dugme", 474, 286, 84, 36, Role::Control, Placed::Later},
+    {"o_ritim_acma_dugme", 562, 286, 84, 36, Role::Control, Placed::Later},
 };
 
 // The top band above the control band: the themed background and its decorations, the menu button,
@@ -100,17 +196,23 @@ constexpr Spot kChooser[] = {
 
 }  // namespace
 
+std::span<const Slot> rhythmBandPlan() {
+  return kRhythmBand;
+}
+
 void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kWhiteKeys);
   place(screens, kKeyboardScreen, kBendAndNoteNames);
   place(screens, kKeyboardScreen, kWhiteMode);
   place(screens, kKeyboardScreen, kControlDecorations);
   place(screens, kKeyboardScreen, kTopBand);
+  place(screens, kKeyboardScreen, kRhythmBand);
 
   place(screens, kBlackKeyScreen, kBlackKeys);
   place(screens, kBlackKeyScreen, kBlackMode);
   place(screens, kBlackKeyScreen, kBendAndNoteNames);
   place(screens, kBlackKeyScreen, kTopBand);
+  place(screens, kBlackKeyScreen, kRhythmBand);
 
   place(screens, kChooserScreen, kChooser);
 }

@@ -23,16 +23,19 @@ PanelWorld::PanelWorld(const std::string& screen) {
   for (std::string_view kind : app::kMainScreenSet)
     if (kinds_.find(kind) == core::kNoKind) missing.emplace_back(kind);
   for (const std::string& kind : missing) kinds_.add<StandIn>(kind).picture("kenar");
-  kinds_.add<StandIn>("aa_1_bos").picture("b_ses_bos");
-  kinds_.add<StandIn>("aa6").picture("b_ses_bos");
-  kinds_.add<StandIn>("b_ses_1").picture("b_ses_bos").depth(-1111111);
-  kinds_.add<StandIn>("o_tamam_sutu").picture("kenar").depth(-1111112);
+  // A control outside the set that counts its touches, where a style button would stand; and stand-ins
+  // for the kinds the lists name, while their subsystems have not built them.
+  kinds_.add<StandIn>(kStyleButtonStandIn).picture("b_ses_bos");
+  auto unbuilt = [this](const char* kind) { return kinds_.find(kind) == core::kNoKind; };
+  if (unbuilt("aa6")) kinds_.add<StandIn>("aa6").picture("b_ses_bos");
+  if (unbuilt("b_ses_1")) kinds_.add<StandIn>("b_ses_1").picture("b_ses_bos").depth(-1111111);
+  if (unbuilt("o_tamam_sutu")) kinds_.add<StandIn>("o_tamam_sutu").picture("kenar").depth(-1111112);
   voices::letTouchesThroughPanels(kinds_);
 
   screens::layOutScreens(screens_);
   for (const char* room : {"room261", "room261_siyah"}) {
     for (const std::string& kind : missing) screens_.place(room, kind, 0, 0);
-    screens_.place(room, "aa_1_bos", kStyleButtonX, kStyleButtonY);
+    screens_.place(room, kStyleButtonStandIn, kStyleButtonX, kStyleButtonY);
     screens_.place(room, "aa6", kTempoZoneX, kTempoZoneY);
   }
   std::string error;

@@ -28,7 +28,7 @@ TEST(PanelProtocol, FreezesTheWholeSetAndTheCloseButtonGivesItBackAsItStood) {
   // names off, auto-bass on, black keys on.
   EXPECT_EQ(present, 50);
   StandIn* pad = p.standIn("dpad1");
-  StandIn* styleButton = p.standIn("aa_1_bos");
+  StandIn* styleButton = p.standIn(kStyleButtonStandIn);
   ASSERT_TRUE(pad && styleButton);
   pad->setTimer(4, 40);  // a pad's start-up flash, pending
   p.frames(10);
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PanelOverKeyboard,
 TEST(PanelProtocol, ATapOnThePanelPressesNothingBehindItButTheZonesThatAnswerOnPurpose) {
   PanelWorld p("room261_siyah");
   p.frames(1);
-  StandIn* styleButton = p.standIn("aa_1_bos");
+  StandIn* styleButton = p.standIn(kStyleButtonStandIn);
   StandIn* tempoZone = p.standIn("aa6");
   p.run("tap 350 300\n");
   EXPECT_EQ(styleButton->presses, 1);  // no panel: the button answers

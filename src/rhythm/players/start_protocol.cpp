@@ -1,0 +1,30 @@
+#include "rhythm/players/start_protocol.hpp"
+
+#include "rhythm/players/rhythm_form.hpp"
+
+namespace velmo::rhythm {
+
+void startRhythm(core::World& world, std::string_view player, double x, double y) {
+  const Form* form = findForm(player);
+  if (!form || form->type != FormType::Player) return;
+  for (core::Instance* i : world.all(player))
+    if (auto* existing = dynamic_cast<RhythmForm*>(i)) {
+      if (existing->detached)
+        existing->destroy();
+      else
+        existing->idle();
+    }
+  world.sound().stopAll();
+  core::Instance* made = world.create(player, x, y + kDetachedDrop);
+  auto* started = dynamic_cast<RhythmForm*>(made);
+  if (!started) return;
+  started->detached = true;
+  started->g().kapkap = 1;
+}
+
+void startFavouriteRhythm(core::World& world, double favouriteId, double x, double y) {
+  std::string_view player = playerForFavouriteId(favouriteId);
+  if (!player.empty()) startRhythm(world, player, x, y);
+}
+
+}  // namespace velmo::rhythm

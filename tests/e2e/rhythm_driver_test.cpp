@@ -1,0 +1,62 @@
+// The rhythm section through the real binary: style buttons on both keyboard screens start their
+// loops, a change of style replaces the loop, the tempo step re-rates it, and the stop button stops it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "process.hpp"
+
+namespace velmo::testing {
+namespace {
+
+// The log lines of the given events, without their frame numbers.
+std::vector<std::string> run(const std::string& screen, const std::string& script,
+                             std::initializer_list<std::string_view> events) {
+  TempDir dir;
+  std::string path = dir.path() + "/script.txt";
+  std::ofstream(path) << script;
+  auto result = runProcess(
+      {VELMO_BINARY, "--headless", "--script", path, "--data-dir", dir.path() + "/data", "--screen", screen},
+      {}, 60);
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  std::vector<std::string> out;
+  for (const std::string& line : splitLines(result.out)) {
+    std::istringstream in(line);
+    std::string f, frame, event;
+    in >> f >> frame >> event;
+    for (std::string_view wanted : events)
+      if (event == wanted) out.push_back(line.substr(line.find(event)));
+  }
+  return out;
+}
+
+TEST(RhythmDriverTest, StyleButtonsPlayTheirLoopsAndTheStopButtonStopsThem) {
+  for (const char* screen : {"room261", "room261_siyah"}) {
+    const std::string script =
+        "frames 5\n"
+        "tap aa_1_bos\n"
+        "tap aa_7_bos\n"
+        "set global drv 3\nframes 1\n"
+        "tap stopp\n"
+        "print count aa_7\nprint count aa_7_bos\nprint global kapkap\nprint global varvar\n";
+    std::vector<std::string> lines =
+        run(screen, script, {"play", "stopall", "samplerate", "rate", "count", "global"});
+    std::vector<std::string> kept;
+    for (const std::string& l : lines)
+      if (l.rfind("rate ", 0) != 0 || l.find(" 1.3") != std::string::npos) kept.push_back(l);
+    // Duplicated re-rates at 1.3 collapse into one line.
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    EXPECT_EQ(kept,
+              (std::vector<std::string>{
+                  "stopall", "samplerate snd_CarEngine 1", "play snd_CarEngine prio=10 loop=1 handle=1",
+                  "stopall", "samplerate ritim7 1", "play ritim7 prio=10 loop=1 handle=2", "rate 2 1.3",
+                  "stopall", "count aa_7 0", "count aa_7_bos 1", "global kapkap 0", "global varvar 199"}))
+        << screen;
+  }
+}
+
+}  // namespace
+}  // namespace velmo::testing
