@@ -5,11 +5,13 @@
 #include "screens/keyboard_screen.hpp"
 #include "screens/name_screens.hpp"
 #include "screens/practice_screen.hpp"
+#include "screens/song_rooms.hpp"
 #include "screens/start_screens.hpp"
 #include "screens/test_screen.hpp"
 #include "shell/keyboard_shell.hpp"
 #include "shell/name_kinds.hpp"
 #include "shell/shell_kinds.hpp"
+#include "songgame/songgame_kinds.hpp"
 
 namespace velmo::screens {
 
@@ -20,6 +22,7 @@ void registerKinds(core::KindRegistry& kinds) {
   shell::registerShellKinds(kinds);
   shell::registerNameKinds(kinds);
   shell::registerKeyboardShellKinds(kinds);
+  songgame::registerSongGameKinds(kinds);
 }
 
 void layOutScreens(core::ScreenRegistry& screens) {
@@ -30,6 +33,7 @@ void layOutScreens(core::ScreenRegistry& screens) {
   layOutPracticeScreen(screens);
   layOutStartScreens(screens);
   layOutNameScreens(screens);
+  layOutSongRooms(screens);
 }
 
 }  // namespace velmo::screens
