@@ -58,20 +58,23 @@ constexpr Spot kRoom[] = {
 
 }  // namespace
 
-void layOutSongRooms(core::ScreenRegistry& screens, const std::string& songDirectory) {
-  for (const songgame::SongRow& song : songgame::songRows()) {
-    screens.place(song.room, song.marker, 0, 0);
-    place(screens, song.room, kKeyboard);
-    if (auto chart = songgame::loadChart(songDirectory + "/" + song.chart))
-      for (const auto& p : songgame::chartPlacements(*chart)) screens.place(song.room, p.kind, p.x, p.y);
-    place(screens, song.room, kRoom);
-    if (song.oda == 2) screens.place(song.room, "o_fikom", 0, 0);
-    if (song.oda == 3) screens.place(song.room, "cokerme_zor_puan", 0, 60);
-  }
+void layOutSongRoom(core::ScreenRegistry& screens, const std::string& room, const songgame::SongRow& song,
+                    const songgame::Chart* chart) {
+  screens.place(room, song.marker, 0, 0);
+  place(screens, room, kKeyboard);
+  if (chart)
+    for (const auto& p : songgame::chartPlacements(*chart)) screens.place(room, p.kind, p.x, p.y);
+  place(screens, room, kRoom);
+  if (song.oda == 2) screens.place(room, "o_fikom", 0, 0);
+  if (song.oda == 3) screens.place(room, "cokerme_zor_puan", 0, 60);
 }
 
 void layOutSongRooms(core::ScreenRegistry& screens) {
-  layOutSongRooms(screens, app::assetDirectory() + "/songs");
+  const std::string folder = app::assetDirectory() + "/songs/";
+  for (const songgame::SongRow& song : songgame::songRows()) {
+    auto chart = songgame::loadChart(folder + song.chart);
+    layOutSongRoom(screens, song.room, song, chart ? &*chart : nullptr);
+  }
 }
 
 }  // namespace velmo::screens

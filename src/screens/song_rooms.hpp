@@ -5,11 +5,14 @@
 #include <string>
 
 #include "platform/core/screen.hpp"
+#include "songgame/chart.hpp"
+#include "songgame/song_table.hpp"
 
 namespace velmo::screens {
 
 void layOutSongRooms(core::ScreenRegistry& screens);
-// The same rooms with the charts of another folder (tests give fixtures).
-void layOutSongRooms(core::ScreenRegistry& screens, const std::string& songDirectory);
+// One song's room on screen `room` with `chart` (none: a room without notes, as for a bad file).
+void layOutSongRoom(core::ScreenRegistry& screens, const std::string& room, const songgame::SongRow& song,
+                    const songgame::Chart* chart);
 
 }  // namespace velmo::screens
