@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <variant>
 
@@ -51,10 +52,10 @@ int playPerfectly(ShellWorld& w, int limit) {
   return taps;
 }
 
-double savedScore(const ShellWorld& w) {
-  auto writes = w.logged("ini Settings3.ini Score Score2 ");
-  if (writes.empty()) return -1;
-  return std::stod(writes.back().substr(writes.back().rfind(' ') + 1));
+double savedScore(ShellWorld& w) {
+  const services::Settings& s = *w.world().services().settings;
+  if (!std::filesystem::exists(std::filesystem::path(s.directory()) / "Settings3.ini")) return -1;
+  return s.readReal("Settings3.ini", "Score", "Score2");
 }
 
 }  // namespace velmo::testing

@@ -21,7 +21,7 @@ void startSong(ShellWorld& w);
 int playPerfectly(ShellWorld& w, int limit);
 // Taps the centre of `kind`'s first instance: touch down, one frame, up, one frame.
 void tapOn(ShellWorld& w, const std::string& kind);
-// The value of the last Settings3.ini write (the saved score), or -1 when there was none.
-double savedScore(const ShellWorld& w);
+// The score saved in Settings3.ini, or -1 when nothing was saved.
+double savedScore(ShellWorld& w);
 
 }  // namespace velmo::testing
