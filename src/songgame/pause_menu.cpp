@@ -17,7 +17,8 @@ constexpr int kSlide = 20;
 constexpr double kSlideSpeed = 19;
 constexpr int kResumeRelease = 100;
 constexpr int kFormChange = 15;
-enum Timer { kStop = 0, kFirst = 1, kSecond = 2, kThird = 3 };
+// The form change runs last among the timers of its frame, after the next form has set its own.
+enum Timer { kStop = 0, kFirst = 1, kSecond = 2, kThird = 9 };
 
 enum class Action { Speed, Vibration, Banner, Voice };
 struct ItemRow {
