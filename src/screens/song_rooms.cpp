@@ -14,10 +14,7 @@ constexpr double kTopBar = 8 - 380;
 // Under the chart: the keyboard of the song rooms (twelve wide white keys, nothing else) and its
 // players, then the hit line across the top of the keys.
 constexpr Spot kKeyboard[] = {
-    {"o_ses_kontrol_2", 0, 0},
-    {"cal", 0, 0},
-    {"cal_karma", 0, 0},
-    {"yeni_sesler_cal", 0, 0},
+    {"o_ses_kontrol_2", 0, 0},  {"cal", 0, 0}, {"cal_karma", 0, 0}, {"yeni_sesler_cal", 0, 0},
     {"efelemek_icin", 35, 350},
 };
 

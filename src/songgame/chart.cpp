@@ -8,8 +8,8 @@
 namespace velmo::songgame {
 namespace {
 
-constexpr std::string_view kKeys[kWhiteKeys] = {"do",  "re",  "mi",  "fa",  "sol", "la",
-                                                "si",  "do'", "re'", "mi'", "fa'", "sol'"};
+constexpr std::string_view kKeys[kWhiteKeys] = {"do", "re",  "mi",  "fa",  "sol", "la",
+                                                "si", "do'", "re'", "mi'", "fa'", "sol'"};
 
 bool whole(std::string_view s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -38,9 +38,11 @@ struct Reader {
   // A position "BAR STEP" on the grid, in frames; bars count from 1.
   std::string position(std::string_view bar, std::string_view step, int& frame) const {
     int b = 0, s = 0;
-    if (chart.grid == 0 || chart.stepFrames == 0 || leadLine == 0) return "position before grid, step and lead";
+    if (chart.grid == 0 || chart.stepFrames == 0 || leadLine == 0)
+      return "position before grid, step and lead";
     if (!whole(bar, b) || b < 1) return "bar must be a whole number from 1";
-    if (!whole(step, s) || s < 0 || s >= chart.grid) return "step must lie in 0.." + std::to_string(chart.grid - 1);
+    if (!whole(step, s) || s < 0 || s >= chart.grid)
+      return "step must lie in 0.." + std::to_string(chart.grid - 1);
     frame = chart.lead + ((b - 1) * chart.grid + s) * chart.stepFrames;
     return "";
   }
@@ -134,7 +136,8 @@ struct Reader {
     std::vector<int> lastOnKey(kWhiteKeys, -1000000);
     for (const ChartNote& n : chart.notes) {
       if (!last && n.frame < kMinLead) return {n.line, "the first note comes sooner than 60 frames"};
-      if (last && n.frame - last->frame < kMinGap) return {n.line, "less than 10 frames after the note before"};
+      if (last && n.frame - last->frame < kMinGap)
+        return {n.line, "less than 10 frames after the note before"};
       if (n.frame - lastOnKey[n.key] < kMinSameKeyGap)
         return {n.line, "less than 16 frames after the last note on its key"};
       lastOnKey[n.key] = n.frame;
@@ -143,10 +146,12 @@ struct Reader {
     const ChartWindow* before = nullptr;
     for (const ChartWindow& w : chart.windows) {
       if (before && w.from < before->to) return {w.line, "a window opens before the one before it closed"};
-      if (placedY(w.from) + kMarkerDrop >= kHitLineY) return {w.line, "its opening marker would stand below the hit line"};
+      if (placedY(w.from) + kMarkerDrop >= kHitLineY)
+        return {w.line, "its opening marker would stand below the hit line"};
       before = &w;
     }
-    if (chart.end - last->frame < kMinTail) return {endLine, "the end comes sooner than 60 frames after the last note"};
+    if (chart.end - last->frame < kMinTail)
+      return {endLine, "the end comes sooner than 60 frames after the last note"};
     if (before && chart.end < before->to) return {endLine, "the end comes before the last window closes"};
     return {-1, ""};
   }

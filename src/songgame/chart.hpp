@@ -15,9 +15,9 @@ namespace velmo::songgame {
 // Where the chart stands in a room: the hit line across the top of the keys, the white keys under it.
 inline constexpr double kHitLineY = 350;
 inline constexpr double kHitLineX = 35;
-inline constexpr double kFallPerFrame = 4;     // the falling notes at speed 0
-inline constexpr double kMarkerDrop = 160;     // window markers stand this much lower than their notes
-inline constexpr double kMarkerX = 5;          // markers and the end marker stand left of the keys
+inline constexpr double kFallPerFrame = 4;  // the falling notes at speed 0
+inline constexpr double kMarkerDrop = 160;  // window markers stand this much lower than their notes
+inline constexpr double kMarkerX = 5;       // markers and the end marker stand left of the keys
 inline constexpr int kWhiteKeys = 12;
 // The wide keys of the song rooms' layout: key i spans 35 + 60i .. +64, so its centre is 67 + 60i.
 inline constexpr double keyCentre(int key) {

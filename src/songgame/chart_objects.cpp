@@ -173,7 +173,9 @@ void registerChartKinds(core::KindRegistry& kinds) {
   kinds.add<WindowMarker>("combo_ac_1", WindowMarker::OpeningFrozen).picture("combo_isareti");
   kinds.add<WindowMarker>("combo_ac", WindowMarker::Opening).picture("combo_isareti").collidesWith(kHitLine);
   kinds.add<WindowMarker>("combo_kapat_1", WindowMarker::ClosingFrozen).picture("combo_isareti");
-  kinds.add<WindowMarker>("comco_kapat", WindowMarker::Closing).picture("combo_isareti").collidesWith(kHitLine);
+  kinds.add<WindowMarker>("comco_kapat", WindowMarker::Closing)
+      .picture("combo_isareti")
+      .collidesWith(kHitLine);
   kinds.add<app::Object>(kHitLine).picture("vurus_cizgisi");
 }
 

@@ -11,8 +11,9 @@ namespace {
 constexpr const char* kForms[] = {"dd_menu", "dd_menu2", "dd_memu3"};
 constexpr const char* kEntries[] = {"o_nota_hizi", "o_ritim_acma", "o_ses_degis"};
 constexpr const char* kHighlights[] = {"o_efek4", "o_efek_6", "o_efek5"};
-constexpr const char* kClosedItems[] = {"o_2x",  "o_x1",     "o_xx",   "o_efek4",    "o_efek5",    "o_efek_6",
-                                        "o_r_ac", "o_r_kapa", "o_dur", "o_ss_piano", "o_ss_kanun", "o_ss_saz"};
+constexpr const char* kClosedItems[] = {"o_2x",    "o_x1",       "o_xx",       "o_efek4",
+                                        "o_efek5", "o_efek_6",   "o_r_ac",     "o_r_kapa",
+                                        "o_dur",   "o_ss_piano", "o_ss_kanun", "o_ss_saz"};
 constexpr int kSlide = 20;
 constexpr double kSlideSpeed = 19;
 constexpr int kResumeRelease = 100;
@@ -154,7 +155,8 @@ void PauseButton::openMenu() {
   removeCountdown(world());
   replaceAll("o_efed2", "o_efed_aciliyor");
   freezeNotes(world());
-  for (core::Instance* b : world().all("baslat_dersi")) b->setTimer(StartButton::kReleaseTimer, core::kTimerOff);
+  for (core::Instance* b : world().all("baslat_dersi"))
+    b->setTimer(StartButton::kReleaseTimer, core::kTimerOff);
   setTimer(kReleaseTimer, core::kTimerOff);
   g().yokol = 1;
   g().ak = 4;

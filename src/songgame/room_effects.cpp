@@ -140,7 +140,8 @@ void registerRoomEffectKinds(core::KindRegistry& kinds) {
   kinds.add<NoteFlash>("o_beyaz_parla").picture("beyaz_parla").depth(-250);
   kinds.add<PauseEffect>("o_efed_aciliyor").picture("efed_acik").depth(10);
   kinds.add<PauseEffect>("o_efed2").picture("efed_dinlenen").depth(10);
-  for (const char* k : {"o_efek4", "o_efek5", "o_efek_6"}) kinds.add<ItemHighlight>(k).picture("efek_vurgu").depth(5);
+  for (const char* k : {"o_efek4", "o_efek5", "o_efek_6"})
+    kinds.add<ItemHighlight>(k).picture("efek_vurgu").depth(5);
 }
 
 }  // namespace velmo::songgame

@@ -15,9 +15,9 @@ constexpr const char* kCountdown[] = {"o_geri_say", "o_geri_2", "o_geri_3", "o_g
 
 // The pause menu's items and highlights, which the start button hides.
 constexpr const char* kFadedItems[] = {"o_2x", "o_x1", "o_xx", "o_efek4"};
-constexpr const char* kHiddenItems[] = {"o_x1",       "o_2x",     "o_efek4", "o_xx",     "o_ss_piano",
-                                        "o_ss_kanun", "o_ss_saz", "o_efek5", "o_r_ac",   "o_r_kapa",
-                                        "o_dur",      "o_efek_6", "o_nota_hizi", "o_ses_degis", "o_ritim_acma"};
+constexpr const char* kHiddenItems[] = {
+    "o_x1",   "o_2x",     "o_efek4", "o_xx",     "o_ss_piano",  "o_ss_kanun",  "o_ss_saz",    "o_efek5",
+    "o_r_ac", "o_r_kapa", "o_dur",   "o_efek_6", "o_nota_hizi", "o_ses_degis", "o_ritim_acma"};
 
 enum ButtonTimer { kStill = 1, kRemove = 2 };
 

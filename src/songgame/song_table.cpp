@@ -6,7 +6,8 @@ namespace {
 using G = app::Globals;
 
 constexpr SongRow kSongs[] = {
-    {1, "oda_dombira", "ders8_dombra", "puanlama_dom", &G::aaders_x4, "Score5", "log_dombra", "01_dombra.song"},
+    {1, "oda_dombira", "ders8_dombra", "puanlama_dom", &G::aaders_x4, "Score5", "log_dombra",
+     "01_dombra.song"},
     {2, "oda_fidayda", "ders3_fidayda", "puanlama_fidayda", &G::aaders_x5, "Score6", "", "02_fidayda.song"},
     {3, "oda_cokertme", "ders6_cokertme", "puanlama_cokertme", &G::aaders_x3, "Score4", "log_cokertme",
      "03_cokertme.song"},
@@ -16,7 +17,8 @@ constexpr SongRow kSongs[] = {
      "05_adanali.song"},
     {6, "oda_kasap", "ders1_kasap_havasi", "puanlama_kasap", &G::aaders_x6, "Score7", "log_kasap",
      "06_kasap_havasi.song"},
-    {7, "oda_misket", "ders5_misket", "puanlama_misket", &G::aaders_x7, "Score8", "log_misket", "07_misket.song"},
+    {7, "oda_misket", "ders5_misket", "puanlama_misket", &G::aaders_x7, "Score8", "log_misket",
+     "07_misket.song"},
     {8, "oda_odam", "ders2_odam_kirec_tutmuyor", "puanlama_odam", &G::aaders_x8, "Score9", "log_odam_kirec",
      "08_odam_kirec_tutmuyor.song"},
     {9, "oda_aysin", "ders7_senbiraysin", "puanlama_aysin", &G::aaders_x9, "Score10", "log_sen_bir",
@@ -25,8 +27,8 @@ constexpr SongRow kSongs[] = {
      "10_sivasin_yollarina.song"},
     {11, "oda_kadife", "ders_bonus1_kafifeden_kesesi", "puanlama_kadife", &G::aaders_x11, "Score12",
      "log_kadife", "11_kadifeden_kesesi.song"},
-    {12, "oda_yuksek", "ders_bonus2_yuksek_yuksek", "puanlama_yuksek", &G::aaders_x12, "Score13", "log_yuksek",
-     "12_yuksek_yuksek.song"},
+    {12, "oda_yuksek", "ders_bonus2_yuksek_yuksek", "puanlama_yuksek", &G::aaders_x12, "Score13",
+     "log_yuksek", "12_yuksek_yuksek.song"},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "songgame/top_bar.hpp"
+
 #include <algorithm>
 
 namespace velmo::songgame {

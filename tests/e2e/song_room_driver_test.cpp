@@ -42,8 +42,8 @@ TEST(SongRoomDriver, StartPauseAndResumeKeepTheirFrames) {
   auto lines = runRoom(
       "frames 1\ntouch 0 down baslat_dersi\nframes 1\nprint global sol\ntouch 0 up\n"
       "frames 99\nprint count o_tus_3\nframes 1\nprint count o_tus_1\n"  // +99, +100
-      "frames 39\nprint global drv\n"                                      // +139
-      "frames 1\nprint global drv\n"                                       // +140
+      "frames 39\nprint global drv\n"                                    // +139
+      "frames 1\nprint global drv\n"                                     // +140
       "frames 100\n"
       "touch 0 down dd_menu\nframes 1\nprint global ak\ntouch 0 up\nframes 30\n"
       "touch 0 down dd_menu2\nframes 1\nprint global sol\ntouch 0 up\n"  // the close, frame R

@@ -1,13 +1,14 @@
 // The shipped charts keep the playing rules and their planned sizes, and a malformed chart is refused
 // with the line that breaks it.
 
+#include "songgame/chart.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <variant>
 
 #include "app/asset_paths.hpp"
-#include "songgame/chart.hpp"
 #include "songgame/chart_file.hpp"
 #include "songgame/song_table.hpp"
 
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{"Close", "note 1 0 do\nnote 1 1 mi\nend 3\n", 9, "less than 10 frames"},
                       Bad{"SameKey", "note 1 0 do\nnote 1 1 re\nnote 1 2 re\nend 3\n", 9, "less than 10"},
                       Bad{"SameKeyNear", "note 1 0 do\nnote 1 2 do\nend 3\n", 9, "on its key"},
-                      Bad{"Nested", "window 1 0 2 0\nwindow 1 4 3 0\nnote 1 0 do\nend 4\n", 9, "opens before"},
+                      Bad{"Nested", "window 1 0 2 0\nwindow 1 4 3 0\nnote 1 0 do\nend 4\n", 9,
+                          "opens before"},
                       Bad{"Backwards", "window 2 0 1 0\n", 8, "close after"},
                       Bad{"EndTooSoon", "note 1 8 do\nend 2\n", 9, "sooner than 60"},
                       Bad{"EndBeforeWindow", "window 1 0 5 0\nnote 1 0 do\nend 3\n", 10, "last window"},
@@ -99,8 +101,9 @@ TEST(MalformedChart, MissingHeaderAndAFirstNoteTooEarly) {
   auto noGrid = parseChart("song 1\ntitle T\norigin original\nmeter 2/4 1+1\nnote 1 0 do\n");
   ASSERT_TRUE(std::holds_alternative<ChartError>(noGrid));
   EXPECT_EQ(std::get<ChartError>(noGrid).line, 5);
-  auto early = parseChart("song 1\ntitle T\norigin original\nmeter 2/4 1+1\ngrid 4\nstep 12\nlead 20\n"
-                          "note 1 0 do\nend 4\n");
+  auto early = parseChart(
+      "song 1\ntitle T\norigin original\nmeter 2/4 1+1\ngrid 4\nstep 12\nlead 20\n"
+      "note 1 0 do\nend 4\n");
   ASSERT_TRUE(std::holds_alternative<ChartError>(early));
   EXPECT_EQ(std::get<ChartError>(early).line, 8);
 }

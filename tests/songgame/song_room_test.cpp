@@ -50,7 +50,8 @@ TEST_P(TapScores, ByNoteSpeedAndWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TapScores,
                          ::testing::Values(Tap{"Speed0", 0, true, 2, 5}, Tap{"Speed1", 1, true, 3, 6},
-                                           Tap{"Speed2", 2, true, 4, 7}, Tap{"NoteTargetOnly", 0, false, 1, 4}),
+                                           Tap{"Speed2", 2, true, 4, 7},
+                                           Tap{"NoteTargetOnly", 0, false, 1, 4}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(SongRoom, AMissAtZeroStaysZeroAndAnUntappedRunSavesZero) {
@@ -67,8 +68,9 @@ TEST(SongRoom, AMissAtZeroStaysZeroAndAnUntappedRunSavesZero) {
 
 TEST(SongRoom, APauseInsideAWindowKeepsItsBonusAndATapWhilePausedGetsOnlyTheWindowPoints) {
   // Three notes in a window; pause as the second reaches the line, tap it paused, resume, tap the third.
-  ShellWorld w(kFixtureRoom, fixtureRoom("song 1\ntitle F\norigin original\nmeter 2/4 1+1\ngrid 4\nstep 15\n"
-                                         "lead 60\nwindow 2 0 6 0\nnote 2 0 do\nnote 3 0 re\nnote 5 0 mi\nend 8\n"));
+  ShellWorld w(kFixtureRoom,
+               fixtureRoom("song 1\ntitle F\norigin original\nmeter 2/4 1+1\ngrid 4\nstep 15\n"
+                           "lead 60\nwindow 2 0 6 0\nnote 2 0 do\nnote 3 0 re\nnote 5 0 mi\nend 8\n"));
   startSong(w);
   ASSERT_GE(w.runUntil([&] { return w.globals().combox == 1; }, 400), 0);
   w.runUntil([&] { return w.first("o_mavilendim") != nullptr; }, 100);
@@ -144,7 +146,8 @@ TEST(SongRoom, LeavingWhilePausedStopsWhatThePauseHolds) {
 
 TEST(SongRoom, ARoomWhoseChartFailedOpensWithoutNotesOrEnd) {
   std::string dir = (std::filesystem::temp_directory_path() / "velmo-bad-chart.song").string();
-  std::ofstream(dir) << "song 1\ntitle Bad\norigin original\nmeter 2/4 1+1\ngrid 4\nstep 15\nlead 60\nnote 1 0 do#\n";
+  std::ofstream(dir)
+      << "song 1\ntitle Bad\norigin original\nmeter 2/4 1+1\ngrid 4\nstep 15\nlead 60\nnote 1 0 do#\n";
   EXPECT_FALSE(songgame::loadChart(dir));
   std::filesystem::remove(dir);
   ShellWorld w(kFixtureRoom, [](core::ScreenRegistry& s) {

@@ -16,8 +16,9 @@ ShellWorld::Layout fixtureRoom(const std::string& chartText, int song) {
   return [chartText, song](core::ScreenRegistry& screens) {
     auto parsed = songgame::parseChart(chartText);
     const auto* chart = std::get_if<songgame::Chart>(&parsed);
-    if (!chart) ADD_FAILURE() << "fixture chart: line " << std::get<songgame::ChartError>(parsed).line << ": "
-                              << std::get<songgame::ChartError>(parsed).reason;
+    if (!chart)
+      ADD_FAILURE() << "fixture chart: line " << std::get<songgame::ChartError>(parsed).line << ": "
+                    << std::get<songgame::ChartError>(parsed).reason;
     screens::layOutSongRoom(screens, kFixtureRoom, *songgame::songByNumber(song), chart);
   };
 }
@@ -33,7 +34,8 @@ void tapOn(ShellWorld& w, const std::string& kind) {
   ASSERT_NE(i, nullptr) << kind;
   core::Box::Bounds b = i->box().bounds();
   std::ostringstream line;
-  line << "touch 9 down " << (b.left + b.right) / 2 << " " << (b.top + b.bottom) / 2 << "\nframes 1\ntouch 9 up\nframes 1\n";
+  line << "touch 9 down " << (b.left + b.right) / 2 << " " << (b.top + b.bottom) / 2
+       << "\nframes 1\ntouch 9 up\nframes 1\n";
   w.run(line.str());
 }
 
