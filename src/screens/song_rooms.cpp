@@ -8,8 +8,9 @@
 namespace velmo::screens {
 namespace {
 
-// The top bar slides 20 frames at 19 px a frame: placed 380 px above where it stops.
-constexpr double kTopBar = 8 - 380;
+// The top bar slides at 19 px a frame until its 20-frame timer stops it: 19 moves, as the timer fires
+// before the movement of its frame. Placed 361 px above where it stops.
+constexpr double kTopBar = 8 - 19 * 19;
 
 // Under the chart: the keyboard of the song rooms (twelve wide white keys, nothing else) and its
 // players, then the hit line across the top of the keys.

@@ -20,6 +20,9 @@ constexpr const char* kHiddenItems[] = {
     "o_r_ac", "o_r_kapa", "o_dur",   "o_efek_6", "o_nota_hizi", "o_ses_degis", "o_ritim_acma"};
 
 enum ButtonTimer { kStill = 1, kRemove = 2 };
+// The cover lies over the chart, the start button and its prompts over the cover.
+constexpr double kCoverDepth = -10;
+constexpr double kPromptDepth = -20;
 
 }  // namespace
 
@@ -228,15 +231,15 @@ void TitleLogo::onStep() {
 void registerRoomStartKinds(core::KindRegistry& kinds) {
   int row = 0;
   for (const SongRow& s : songRows()) kinds.add<SongMarker>(s.marker, row++).visible(false);
-  kinds.add<StartButton>("baslat_dersi").picture("baslat_dugmesi");
+  kinds.add<StartButton>("baslat_dersi").picture("baslat_dugmesi").depth(kPromptDepth);
   for (int i = 0; i < 4; ++i) kinds.add<Countdown>(kCountdown[i], i).picture(kCountdown[i]).depth(-1000);
-  kinds.add<StartPrompt>("baslatiii", StartPrompt::Grow).picture("baslatiii");
-  kinds.add<StartPrompt>("baslatiii2", StartPrompt::GrowMaker).picture("baslatiii2");
-  kinds.add<StartPrompt>("basla3", StartPrompt::GrowMade).picture("basla3");
-  kinds.add<StartPrompt>("o_onluk", StartPrompt::Hint).picture("onluk_ipucu");
-  kinds.add<StartPrompt>("o_yanlik", StartPrompt::SlidingHint).picture("yanlik_ipucu");
-  kinds.add<PressHint>("o_basmayi_unutma").picture("basmayi_unutma");
-  kinds.add<Cover>("morluk").picture("morluk").depth(50);
+  kinds.add<StartPrompt>("baslatiii", StartPrompt::Grow).picture("baslatiii").depth(kPromptDepth);
+  kinds.add<StartPrompt>("baslatiii2", StartPrompt::GrowMaker).picture("baslatiii2").depth(kPromptDepth);
+  kinds.add<StartPrompt>("basla3", StartPrompt::GrowMade).picture("basla3").depth(kPromptDepth);
+  kinds.add<StartPrompt>("o_onluk", StartPrompt::Hint).picture("onluk_ipucu").depth(kPromptDepth);
+  kinds.add<StartPrompt>("o_yanlik", StartPrompt::SlidingHint).picture("yanlik_ipucu").depth(kPromptDepth);
+  kinds.add<PressHint>("o_basmayi_unutma").picture("basmayi_unutma").depth(kPromptDepth);
+  kinds.add<Cover>("morluk").picture("morluk").depth(kCoverDepth);
   kinds.add<EndOverlay>("kararti4").picture("kararti").depth(-2000000000);
   kinds.add<TitleLogo>("o_sarki_isimlerimiz").picture("log_fidayda");
 }

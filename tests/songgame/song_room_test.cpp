@@ -192,3 +192,28 @@ TEST(ShippedSongs, APerfectPlayerBeatsTheLegendThresholdOnEverySong) {
 
 }  // namespace
 }  // namespace velmo::testing
+
+namespace velmo::testing {
+namespace {
+
+TEST(ShippedSongs, OnlyTheNotesInTheLayerAreDrawn) {
+  ShellWorld w("ders10_alyazmalim");
+  startSong(w);
+  w.frames(400);
+  int notes = w.world().count("o_tus_1") + w.world().count("o_tus_3");
+  int drawn = 0;
+  for (const auto& command : w.world().drawList().world()) {
+    const auto* s = std::get_if<gfx::SpriteCommand>(&command);
+    if (!s) continue;
+    std::string name = w.world().pictures().get(s->picture)->name;
+    if (name.rfind("tus_", 0) != 0) continue;
+    ++drawn;
+    EXPECT_GT(s->y, 0);        // its lower edge below the top of the layer
+    EXPECT_LT(s->y - 24, 480);  // its upper edge above the bottom
+  }
+  EXPECT_GT(drawn, 0);
+  EXPECT_LT(drawn * 5, notes);
+}
+
+}  // namespace
+}  // namespace velmo::testing
