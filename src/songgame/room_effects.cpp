@@ -138,10 +138,10 @@ void registerRoomEffectKinds(core::KindRegistry& kinds) {
   kinds.add<HitGlow>("o_pirilti_yanan1").picture("pirilti").depth(-200);
   kinds.add<HitGlow>("o_pirilti_yanan_2").picture("pirilti").depth(-200);
   kinds.add<NoteFlash>("o_beyaz_parla").picture("beyaz_parla").depth(-250);
-  kinds.add<PauseEffect>("o_efed_aciliyor").picture("efed_acik").depth(10);
-  kinds.add<PauseEffect>("o_efed2").picture("efed_dinlenen").depth(10);
+  kinds.add<PauseEffect>("o_efed_aciliyor").picture("efed_acik").depth(-15);
+  kinds.add<PauseEffect>("o_efed2").picture("efed_dinlenen").depth(-15);
   for (const char* k : {"o_efek4", "o_efek5", "o_efek_6"})
-    kinds.add<ItemHighlight>(k).picture("efek_vurgu").depth(5);
+    kinds.add<ItemHighlight>(k).picture("efek_vurgu").depth(-3050);
 }
 
 }  // namespace velmo::songgame

@@ -241,7 +241,7 @@ void registerRoomStartKinds(core::KindRegistry& kinds) {
   kinds.add<PressHint>("o_basmayi_unutma").picture("basmayi_unutma").depth(kPromptDepth);
   kinds.add<Cover>("morluk").picture("morluk").depth(kCoverDepth);
   kinds.add<EndOverlay>("kararti4").picture("kararti").depth(-2000000000);
-  kinds.add<TitleLogo>("o_sarki_isimlerimiz").picture("log_fidayda");
+  kinds.add<TitleLogo>("o_sarki_isimlerimiz").picture("log_fidayda").depth(kPromptDepth);
 }
 
 }  // namespace velmo::songgame

@@ -168,7 +168,7 @@ void registerScoringKinds(core::KindRegistry& kinds) {
   kinds.add<NoteTarget>("o_morlandim", NoteTarget::Hit).picture("morlandim").depth(-400);
   kinds.add<Smiley>("o_smile_1").picture("smile1").depth(-600);
   kinds.add<ScoreDisplay>("puan_sistemi").depth(-900);
-  kinds.add<ScoreCaption>("o_puan_yazisi").picture("puan_yazisi");
+  kinds.add<ScoreCaption>("o_puan_yazisi").picture("puan_yazisi").depth(-900);
   kinds.add<FidaydaSwitch>("o_fikom").visible(false);
   kinds.add<HardModeArea>("cokerme_zor_puan").picture("zor_alan");
   kinds.add<ComboCounter>("combo_puan_sistemi").depth(-900);
