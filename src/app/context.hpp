@@ -16,14 +16,17 @@ struct Context {
   // True once every sample has been read from disk (or failed to); the headless backend and a silent
   // desktop have nothing to wait for.
   std::function<bool()> soundsLoaded = [] { return true; };
+  // True once `vpara` has been read from the points file in this run.
+  bool balanceLoaded = false;
 };
 
 // The base of VELMO's object kinds: an instance with short ways to the globals and the settings files.
 class Object : public core::Instance {
  protected:
-  Globals& g() const { return static_cast<Context*>(world().userData())->globals; }
+  Context& context() const { return *static_cast<Context*>(world().userData()); }
+  Globals& g() const { return context().globals; }
   services::Settings& settings() const { return *services().settings; }
-  bool soundsLoaded() const { return static_cast<Context*>(world().userData())->soundsLoaded(); }
+  bool soundsLoaded() const { return context().soundsLoaded(); }
 };
 
 }  // namespace velmo::app

@@ -6,11 +6,13 @@
 #include "screens/keyboard_screen.hpp"
 #include "screens/name_screens.hpp"
 #include "screens/practice_screen.hpp"
+#include "screens/song_rooms.hpp"
 #include "screens/start_screens.hpp"
 #include "screens/test_screen.hpp"
 #include "shell/keyboard_shell.hpp"
 #include "shell/name_kinds.hpp"
 #include "shell/shell_kinds.hpp"
+#include "songgame/songgame_kinds.hpp"
 #include "voices/voice_kinds.hpp"
 
 namespace velmo::screens {
@@ -23,6 +25,7 @@ void registerKinds(core::KindRegistry& kinds) {
   shell::registerNameKinds(kinds);
   shell::registerKeyboardShellKinds(kinds);
   rhythm::registerRhythmKinds(kinds);
+  songgame::registerSongGameKinds(kinds);
   voices::registerVoiceKinds(kinds);
   // Last: it marks kinds of other subsystems.
   voices::letTouchesThroughPanels(kinds);
@@ -36,6 +39,7 @@ void layOutScreens(core::ScreenRegistry& screens) {
   layOutPracticeScreen(screens);
   layOutStartScreens(screens);
   layOutNameScreens(screens);
+  layOutSongRooms(screens);
 }
 
 }  // namespace velmo::screens

@@ -23,7 +23,7 @@ Mixer::Mixer(const SampleBank& bank, MixerConfig config)
       outputRate_(config.outputRate),
       voices_(config.voices),
       fading_(config.voices),
-      buses_(2 * kChannels * std::max<std::size_t>(config.blockFrames, 1)),
+      buses_(4 * kChannels * std::max<std::size_t>(config.blockFrames, 1)),
       appliedRate_(config.outputRate),
       limiter_(config.outputRate) {
   config_.blockFrames = std::max<std::size_t>(config_.blockFrames, 1);
@@ -257,6 +257,9 @@ void Mixer::apply(const MixerCommand& c) noexcept {
       for (MixerVoice& v : voices_) cut(v);
       break;
     case Kind::PauseAll:
+      // A pause holds what plays now; a sound started while paused plays at once.
+      for (MixerVoice& v : voices_) v.held = v.handle != kNoSound;
+      for (std::size_t i = 0; i < fadingCount_; ++i) fading_[i].held = true;
       paused_ = true;
       pauseGain_.rampTo(0, framesFor(config_.pauseFadeSeconds, appliedRate_));
       break;
@@ -291,31 +294,32 @@ void Mixer::mix(float* interleaved, std::size_t frames) noexcept {
 
 void Mixer::mixBlock(float* out, std::size_t frames, std::size_t firstFrame) noexcept {
   const std::size_t values = frames * kChannels;
-  if (paused_ && !pauseGain_.moving()) {
-    // Fully paused: silence, and every voice keeps its place.
-    std::fill(out, out + values, 0.0f);
-    return;
-  }
-  float* buses[2] = {buses_.data(), buses_.data() + config_.blockFrames * kChannels};
-  std::fill(buses[0], buses[0] + values, 0.0f);
-  std::fill(buses[1], buses[1] + values, 0.0f);
+  // Held voices wait in place, silent, once the pause has faded them out.
+  const bool heldSilent = paused_ && !pauseGain_.moving();
+  const std::size_t block = config_.blockFrames * kChannels;
+  // Per gain group: the free bus, then the bus of the held voices, which the pause fade scales.
+  float* buses[2] = {buses_.data(), buses_.data() + block};
+  float* held[2] = {buses_.data() + 2 * block, buses_.data() + 3 * block};
+  for (float* b : {buses[0], buses[1], held[0], held[1]}) std::fill(b, b + values, 0.0f);
+  auto busOf = [&](const MixerVoice& v) { return (v.held ? held : buses)[static_cast<int>(v.group)]; };
 
   const OnsetObserver onset = onset_.load(std::memory_order_acquire);
   for (std::size_t k = 0; k < voices_.size(); ++k) {
     MixerVoice& v = voices_[k];
-    if (v.handle == kNoSound) continue;
+    if (v.handle == kNoSound || (v.held && heldSilent)) continue;
     if (!v.sounded) {
       v.sounded = true;
       if (onset) onset(onsetContext_.load(std::memory_order_relaxed), v.handle, firstFrame);
     }
-    if (!renderVoice(v, buses[static_cast<int>(v.group)], frames)) {
+    if (!renderVoice(v, busOf(v), frames)) {
       ended_[k].store(v.handle, std::memory_order_release);
       v.handle = kNoSound;
     }
   }
   for (std::size_t i = 0; i < fadingCount_;) {
     MixerVoice& v = fading_[i];
-    if (renderVoice(v, buses[static_cast<int>(v.group)], frames)) {
+    // A held voice cut while silent has nothing left to fade.
+    if (!(v.held && heldSilent) && renderVoice(v, busOf(v), frames)) {
       ++i;
     } else {
       v = fading_[--fadingCount_];
@@ -325,17 +329,19 @@ void Mixer::mixBlock(float* out, std::size_t frames, std::size_t firstFrame) noe
   GainRamp& notes = groupGain_[0];
   GainRamp& rhythm = groupGain_[1];
   if (!notes.moving() && !rhythm.moving() && !pauseGain_.moving()) {
-    const float gn = notes.value() * pauseGain_.value();
-    const float gr = rhythm.value() * pauseGain_.value();
-    for (std::size_t i = 0; i < values; ++i) out[i] = buses[0][i] * gn + buses[1][i] * gr;
+    const float p = pauseGain_.value();
+    const float gn = notes.value();
+    const float gr = rhythm.value();
+    for (std::size_t i = 0; i < values; ++i)
+      out[i] = (buses[0][i] + held[0][i] * p) * gn + (buses[1][i] + held[1][i] * p) * gr;
   } else {
     for (std::size_t f = 0; f < frames; ++f) {
       const float p = pauseGain_.next();
-      const float gn = notes.next() * p;
-      const float gr = rhythm.next() * p;
+      const float gn = notes.next();
+      const float gr = rhythm.next();
       for (int c = 0; c < kChannels; ++c) {
         const std::size_t i = f * kChannels + c;
-        out[i] = buses[0][i] * gn + buses[1][i] * gr;
+        out[i] = (buses[0][i] + held[0][i] * p) * gn + (buses[1][i] + held[1][i] * p) * gr;
       }
     }
   }

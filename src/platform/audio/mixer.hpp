@@ -147,7 +147,7 @@ class Mixer final : public Sound {
   std::vector<MixerVoice> voices_;  // indexed like mirror_
   std::vector<MixerVoice> fading_;  // cut voices finishing their fade; their slots are free again
   std::size_t fadingCount_ = 0;     // fading_[0, fadingCount_) are in use
-  std::vector<float> buses_;        // one stereo block per gain group
+  std::vector<float> buses_;        // per gain group one stereo block, and one for its held voices
   GainRamp groupGain_[2];
   GainRamp pauseGain_;
   bool paused_ = false;

@@ -23,6 +23,7 @@ struct MixerVoice {
   double rate = 1;         // the instance's rate
   bool loop = false;
   bool sounded = false;  // has rendered at least one frame
+  bool held = false;     // playing when the last pause came: silent until the resume
   GainGroup group = GainGroup::Notes;
   float envelope = 1;
   float fadeStep = 0;  // > 0 while fading out; the voice ends when the envelope reaches 0
