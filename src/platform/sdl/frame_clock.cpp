@@ -10,12 +10,20 @@ namespace {
 constexpr auto kSpinMargin = std::chrono::milliseconds(1);
 }  // namespace
 
-FrameClock::FrameClock(int framesPerSecond, int maxCatchUp)
-    : fps_(std::max(1, framesPerSecond)), maxCatchUp_(std::max(1, maxCatchUp)) {}
+FrameClock::FrameClock(int framesPerSecond, int maxCatchUp, Clock::duration minGap)
+    : fps_(std::max(1, framesPerSecond)), maxCatchUp_(std::max(1, maxCatchUp)), minGap_(minGap) {}
 
 void FrameClock::start(TimePoint now) {
   anchor_ = now;
   count_ = 0;
+  lastStart_ = now;
+}
+
+bool FrameClock::startEarly(TimePoint now) {
+  if (now < earliestEarlyStart()) return false;
+  ++count_;
+  lastStart_ = now;
+  return true;
 }
 
 FrameClock::TimePoint FrameClock::deadline(std::int64_t frame) const {
@@ -32,6 +40,7 @@ int FrameClock::framesDue(TimePoint now) {
   while (deadline(reached + 1) <= now) ++reached;  // rounding in deadline()
   while (reached > count_ && deadline(reached) > now) --reached;
   std::int64_t due = reached - count_;
+  lastStart_ = now;
   if (due > maxCatchUp_) {
     dropped_ += due - maxCatchUp_;
     start(now);

@@ -1,0 +1,92 @@
+#include "platform/sdl/draw_signature.hpp"
+
+#include <bit>
+#include <string_view>
+
+namespace velmo::sdl {
+
+namespace {
+
+// Folds words into a running hash: a multiply and a rotation per word mixes every bit of the input
+// into the state (the constants are the usual 64-bit golden-ratio and MurmurHash ones).
+class Hasher {
+ public:
+  void add(std::uint64_t word) {
+    state_ ^= word + 0x9e3779b97f4a7c15ULL + (state_ << 6) + (state_ >> 2);
+    state_ = std::rotl(state_ * 0xff51afd7ed558ccdULL, 29);
+  }
+  void add(double value) { add(std::bit_cast<std::uint64_t>(value)); }
+  void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
+  void add(std::string_view text) {
+    add(static_cast<std::uint64_t>(text.size()));
+    std::uint64_t word = 0;
+    int filled = 0;
+    for (char c : text) {
+      word = (word << 8) | static_cast<unsigned char>(c);
+      if (++filled == 8) {
+        add(word);
+        word = 0;
+        filled = 0;
+      }
+    }
+    if (filled) add(word);
+  }
+  std::uint64_t value() const { return state_; }
+
+ private:
+  std::uint64_t state_ = 0x6a09e667f3bcc908ULL;
+};
+
+void hash(Hasher& h, const gfx::SpriteCommand& s) {
+  h.add(1);
+  h.add(s.picture);
+  h.add(s.frame);
+  h.add(s.x);
+  h.add(s.y);
+  h.add(s.xscale);
+  h.add(s.yscale);
+  h.add(s.angle);
+  h.add(s.alpha);
+  h.add(s.blend);
+}
+
+void hash(Hasher& h, const gfx::TextCommand& t) {
+  h.add(2);
+  h.add(std::string_view(t.font));
+  h.add(std::string_view(t.text));
+  h.add(t.x);
+  h.add(t.y);
+  h.add(static_cast<int>(t.halign) | static_cast<int>(t.valign) << 4);
+  h.add(t.colour);
+  h.add(t.alpha);
+  h.add(t.xscale);
+  h.add(t.yscale);
+  h.add(t.angle);
+}
+
+void hash(Hasher& h, const gfx::RectCommand& r) {
+  h.add(3);
+  h.add(r.x1);
+  h.add(r.y1);
+  h.add(r.x2);
+  h.add(r.y2);
+  h.add(r.colour);
+  h.add(r.alpha);
+  h.add(r.outline ? 1 : 0);
+}
+
+void hashLayer(Hasher& h, const std::vector<gfx::DrawCommand>& commands) {
+  h.add(static_cast<std::uint64_t>(commands.size()));
+  for (const auto& command : commands) std::visit([&h](const auto& c) { hash(h, c); }, command);
+}
+
+}  // namespace
+
+std::uint64_t drawListSignature(const gfx::DrawList& list) {
+  Hasher h;
+  hashLayer(h, list.world());
+  hashLayer(h, list.overlay());
+  return h.value();
+}
+
+}  // namespace velmo::sdl
