@@ -4,7 +4,7 @@
 // screen is done. Prints the resident memory once every sound is ready and after the window has run
 // (its pictures are loaded by then), and the CPU the process used while the screen stood untouched.
 //
-//   xvfb-run -a -s "-screen 0 1920x1080x24" rest_probe [--seconds S] [--screen NAME]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" rest_probe [--seconds S] [--settle S] [--screen NAME]
 
 #include <sys/resource.h>
 
@@ -43,11 +43,13 @@ double cpuSeconds() {
 
 int main(int argc, char** argv) {
   double seconds = 5;
+  int settle = 4;
   std::string screen = "room261";
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     if (option == "--seconds") seconds = std::stod(argv[i + 1]);
     if (option == "--screen") screen = argv[i + 1];
+    if (option == "--settle") settle = std::atoi(argv[i + 1]);
   }
   bench::useProbeDrivers();
   double atLaunch = residentMiB();
@@ -75,17 +77,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "rest_probe: no window: %s\n", error.c_str());
     return 1;
   }
-  // A second of settling (the first frames load the pictures), then the measured stretch.
-  for (int i = 0; i < core::kFramesPerSecond && window->runFrame(); ++i) {
+  // Settling first: the first frames load the pictures, and the screen's entrance (a cloud drifting
+  // off, a banner fading) plays out. Then the measured stretch.
+  for (int i = 0; i < settle * core::kFramesPerSecond && window->runFrame(); ++i) {
   }
   double windowed = residentMiB();
   auto frames = static_cast<std::int64_t>(seconds * core::kFramesPerSecond);
   double cpuBefore = cpuSeconds();
   auto wallBefore = std::chrono::steady_clock::now();
   std::int64_t ran = 0;
+  const std::int64_t paintedBefore = window->paintedFrames();
   while (ran < frames && window->runFrame()) ++ran;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
   double cpu = cpuSeconds() - cpuBefore;
+  const std::int64_t painted = window->paintedFrames() - paintedBefore;
 
   std::size_t loaded = app.bank.loadedCount();
   std::printf("rest_probe: %s, %zu of %zu sounds loaded (%zu failed)\n", screen.c_str(), loaded,
@@ -94,7 +99,8 @@ int main(int argc, char** argv) {
       "  resident: %.1f MiB at launch, %.1f MiB before the sounds, %.1f MiB with every sound ready, "
       "%.1f MiB with the window up (goal 250 MB = %.1f MiB)\n",
       atLaunch, beforeSounds, soundsReady, windowed, 250e6 / 1048576.0);
-  std::printf("  at rest: %lld frames in %.2f s, CPU %.3f s = %.1f %% of one core (every thread)\n",
-              static_cast<long long>(ran), wall, cpu, 100.0 * cpu / wall);
+  std::printf(
+      "  at rest: %lld frames (%lld painted) in %.2f s, CPU %.3f s = %.1f %% of one core (every thread)\n",
+      static_cast<long long>(ran), static_cast<long long>(painted), wall, cpu, 100.0 * cpu / wall);
   return 0;
 }

@@ -133,6 +133,8 @@ class DesktopWindow::Loop {
     SDL_PushEvent(&e);
   }
 
+  std::int64_t paintedFrames() const { return paints_; }
+
   bool screenshot(const std::string& path, std::string& error) {
     return saveLayerPng(
         window_->renderer(), kLayerBackground, [this](LayerPainter& p) { paintLayer(p); }, path, error);
@@ -213,7 +215,7 @@ class DesktopWindow::Loop {
   // Paints and shows the frame unless the picture would be the one already on screen: the same draw
   // list, no modal layer (which animates on its own), the same output size, nothing lost.
   void presentIfChanged() {
-    std::uint64_t signature = drawListSignature(world_.drawList());
+    std::uint64_t signature = drawListSignature(world_.drawList(), world_.pictures());
     Viewport viewport = window_->pixelViewport();
     bool modal = modal_.active();
     bool same = shown_ && !repaint_ && !modal && !modalShown_ && signature == shownSignature_ &&
@@ -293,6 +295,9 @@ void DesktopWindow::sendPointer(int pointer, PointerAction action, double layerX
 }
 void DesktopWindow::sendKey(int code, bool down) {
   loop_->sendKey(code, down);
+}
+std::int64_t DesktopWindow::paintedFrames() const {
+  return loop_->paintedFrames();
 }
 bool DesktopWindow::screenshot(const std::string& path, std::string& error) {
   return loop_->screenshot(path, error);

@@ -48,6 +48,8 @@ class DesktopWindow {
   // keyboard, mapped through the letterbox and the key table; it reaches the world in the next frame.
   void sendPointer(int pointer, PointerAction action, double layerX, double layerY);
   void sendKey(int code, bool down);
+  // How many frames were painted and shown so far (a frame whose picture did not change is not).
+  std::int64_t paintedFrames() const;
   // The layer of the last frame shown, as an 800 x 480 PNG.
   bool screenshot(const std::string& path, std::string& error);
 

@@ -1,7 +1,11 @@
 #include "platform/sdl/draw_signature.hpp"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string_view>
+
+#include "platform/core/world.hpp"
 
 namespace velmo::sdl {
 
@@ -36,6 +40,19 @@ class Hasher {
  private:
   std::uint64_t state_ = 0x6a09e667f3bcc908ULL;
 };
+
+// True when the sprite cannot reach the layer: every point of its picture lies within the largest
+// distance from its origin to a corner, scaled, whatever its angle.
+bool paintsNothing(const gfx::SpriteCommand& s, const gfx::PictureCatalogue& pictures) {
+  if (gfx::drawnAlpha(s.alpha) <= 0) return true;
+  const gfx::Picture* picture = pictures.get(s.picture);
+  if (!picture) return true;
+  const double dx = std::max(picture->originX, picture->width - picture->originX);
+  const double dy = std::max(picture->originY, picture->height - picture->originY);
+  const double reach = std::hypot(dx, dy) * std::max(std::abs(s.xscale), std::abs(s.yscale)) + 1;
+  return s.x + reach < 0 || s.x - reach > core::kLayerWidth || s.y + reach < 0 ||
+         s.y - reach > core::kLayerHeight;
+}
 
 void hash(Hasher& h, const gfx::SpriteCommand& s) {
   h.add(1);
@@ -75,17 +92,24 @@ void hash(Hasher& h, const gfx::RectCommand& r) {
   h.add(r.outline ? 1 : 0);
 }
 
-void hashLayer(Hasher& h, const std::vector<gfx::DrawCommand>& commands) {
-  h.add(static_cast<std::uint64_t>(commands.size()));
-  for (const auto& command : commands) std::visit([&h](const auto& c) { hash(h, c); }, command);
+void hashLayer(Hasher& h, const std::vector<gfx::DrawCommand>& commands,
+               const gfx::PictureCatalogue& pictures) {
+  h.add(std::uint64_t{0xA11});  // between the layers: a command moving from one to the other is a change
+  for (const auto& command : commands) {
+    if (const auto* sprite = std::get_if<gfx::SpriteCommand>(&command)) {
+      if (!paintsNothing(*sprite, pictures)) hash(h, *sprite);
+      continue;
+    }
+    std::visit([&h](const auto& c) { hash(h, c); }, command);
+  }
 }
 
 }  // namespace
 
-std::uint64_t drawListSignature(const gfx::DrawList& list) {
+std::uint64_t drawListSignature(const gfx::DrawList& list, const gfx::PictureCatalogue& pictures) {
   Hasher h;
-  hashLayer(h, list.world());
-  hashLayer(h, list.overlay());
+  hashLayer(h, list.world(), pictures);
+  hashLayer(h, list.overlay(), pictures);
   return h.value();
 }
 
