@@ -1,14 +1,8 @@
 #include "platform/sdl/frame_clock.hpp"
 
 #include <algorithm>
-#include <thread>
 
 namespace velmo::sdl {
-
-namespace {
-// How close to the deadline the system sleep is trusted to wake us; the rest is spent yielding.
-constexpr auto kSpinMargin = std::chrono::milliseconds(1);
-}  // namespace
 
 FrameClock::FrameClock(int framesPerSecond, int maxCatchUp, Clock::duration minGap)
     : fps_(std::max(1, framesPerSecond)), maxCatchUp_(std::max(1, maxCatchUp)), minGap_(minGap) {}
@@ -48,12 +42,6 @@ int FrameClock::framesDue(TimePoint now) {
   }
   count_ = reached;
   return static_cast<int>(due);
-}
-
-void sleepUntil(FrameClock::TimePoint when) {
-  auto now = FrameClock::Clock::now();
-  if (when - now > kSpinMargin) std::this_thread::sleep_for(when - now - kSpinMargin);
-  while (FrameClock::Clock::now() < when) std::this_thread::yield();
 }
 
 }  // namespace velmo::sdl

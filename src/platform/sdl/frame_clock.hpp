@@ -1,6 +1,6 @@
 #pragma once
 // The fixed 60 Hz schedule on the steady clock, whatever the display's refresh rate. It only
-// answers "how many frames are due now"; the caller sleeps and runs them. Deadlines are computed
+// answers "how many frames are due now"; the caller waits and runs them. Deadlines are computed
 // from one anchor (anchor + n seconds / 60), so they never drift. When the program falls more than
 // a few frames behind (a stall, a debugger, a suspended laptop) the backlog is dropped and the
 // schedule starts afresh from now, instead of running hundreds of frames to catch up.
@@ -51,9 +51,5 @@ class FrameClock {
   std::int64_t count_ = 0;  // frames handed out since the anchor
   std::int64_t dropped_ = 0;
 };
-
-// Sleeps until `when`: the operating system's sleep for the bulk, then yields for the last
-// millisecond or so, which the system sleep cannot hit precisely.
-void sleepUntil(FrameClock::TimePoint when);
 
 }  // namespace velmo::sdl
