@@ -151,7 +151,8 @@ TEST(SampleLoaderMemory, AStereoFileWithTwoEqualChannelsIsKeptMonoAndEqualFilesS
   EXPECT_EQ(loaded.bank.loadedCount(), 4u);
 }
 
-TEST(SampleLoaderFormats, WiderSamplesAreNarrowedTo16BitsAndACutShortFileReadsAsFarAsItGoes) {
+TEST(SampleLoaderFormats,
+     WiderSamplesAreNarrowedTo16BitsAChunkAfterTheDataIsNoSoundAndACutShortFileReadsAsFarAsItGoes) {
   testing::ScratchDir dir;
   std::vector<short> values = {0, 1000, -1000, 32767, -32768, 12345};
   auto write = [&](const char* name, int format) {
@@ -171,9 +172,11 @@ TEST(SampleLoaderFormats, WiderSamplesAreNarrowedTo16BitsAndACutShortFileReadsAs
   write("cut.wav", SF_FORMAT_PCM_16);
   std::filesystem::resize_file(dir.path() / "cut.wav",
                                std::filesystem::file_size(dir.path() / "cut.wav") - 5);
-  LoadedFiles loaded(dir.path(), {"pcm24", "float", "cut"});
+  writeWav(dir.path() / "tagged.wav", 1, 22050, values);
+  std::ofstream(dir.path() / "tagged.wav", std::ios::app | std::ios::binary).write("LIST\4\0\0\0INFO", 12);
+  LoadedFiles loaded(dir.path(), {"pcm24", "float", "cut", "tagged"});
 
-  for (const char* name : {"pcm24", "float"}) {
+  for (const char* name : {"pcm24", "float", "tagged"}) {
     const SampleData* data = loaded[name];
     ASSERT_NE(data, nullptr) << name;
     EXPECT_EQ(data->sampleRate, 22050) << name;

@@ -93,6 +93,7 @@ bool readWav(const std::string& path, WavSound& out, std::string& why) {
   }
   Format format;
   bool haveFormat = false;
+  std::uint32_t dataSize = 0;
   for (;;) {
     unsigned char chunk[8];
     if (std::fread(chunk, 1, sizeof chunk, file.get()) != sizeof chunk) {
@@ -113,15 +114,17 @@ bool readWav(const std::string& path, WavSound& out, std::string& why) {
         why = "sound data before its format";
         return false;
       }
+      dataSize = size;
       break;
     } else if (std::fseek(file.get(), static_cast<long>(size), SEEK_CUR) != 0) {
       why = "it is cut short";
       return false;
     }
+    // Chunks are word-aligned.
     if (size % 2 && std::fseek(file.get(), 1, SEEK_CUR) != 0) {
       why = "it is cut short";
       return false;
-    }  // chunks are word-aligned
+    }
   }
   const bool supported = (format.tag == kFormatPcm && (format.bits == 16 || format.bits == 24)) ||
                          (format.tag == kFormatFloat && format.bits == 32);
@@ -132,12 +135,14 @@ bool readWav(const std::string& path, WavSound& out, std::string& why) {
   }
   out.channels = format.channels;
   out.sampleRate = format.sampleRate;
-  // Read up to the end of the file, in whole frames; a length field that promises more is ignored.
+  // The data chunk in whole frames, as far as the file holds it: a length that promises more than
+  // is there (a file cut short) reads what there is; chunks after the data are not sound.
   long dataStart = std::ftell(file.get());
   std::fseek(file.get(), 0, SEEK_END);
   long end = std::ftell(file.get());
   std::fseek(file.get(), dataStart, SEEK_SET);
-  const auto available = static_cast<std::size_t>(std::max(0L, end - dataStart));
+  const auto available =
+      std::min(static_cast<std::size_t>(std::max(0L, end - dataStart)), static_cast<std::size_t>(dataSize));
   const std::size_t frames = available / static_cast<std::size_t>(format.blockAlign);
   const std::size_t values = frames * static_cast<std::size_t>(format.channels);
   if (format.bits == 16) {
