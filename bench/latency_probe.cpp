@@ -1,13 +1,16 @@
-// How long a key takes to be heard: the real desktop loop (on SDL's dummy video driver) and the real
-// audio device (dummy driver unless SDL_AUDIODRIVER says otherwise) with the mixer. A thread presses a
-// key at random moments; the time runs from the moment the key event is pushed to the moment the
-// mixer hands SDL the buffer holding the note's first frame: waiting for the frame, the frame itself,
-// the command queue and the wait for the next audio buffer.
+// How long a key takes to be heard in the real window: the app's keyboard screen (room261, every
+// sound loaded) run by the real desktop loop, painted by SDL's software renderer (run it under Xvfb),
+// and the real audio device with the mixer (SDL's dummy driver unless SDL_AUDIODRIVER says
+// otherwise). A thread presses the hardware key of the low do at random moments; each time runs from
+// the moment the key event is pushed to the moment the buffer holding the note's first frame has
+// left the mixer, plus one output period of the device, measured from its own callbacks, for that
+// buffer to come out: waiting for the frame, the frame, the command queue, the wait for the next
+// buffer and the buffer itself.
 //
-//   latency_probe [--presses N] [--audio-buffer FRAMES]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" latency_probe [--presses N] [--audio-buffer FRAMES]
+//            [--screen NAME]
 
 #include <SDL2/SDL.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,19 +21,17 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/mixer.hpp"
-#include "platform/audio/sample_bank.hpp"
-#include "platform/core/world.hpp"
 #include "platform/sdl/audio_device.hpp"
 #include "platform/sdl/desktop_loop.hpp"
+#include "platform/sdl/key_table.hpp"
+#include "probe_app.hpp"
 
 namespace {
 
 using namespace velmo;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kKeyCode = 65;  // A, as the app sees it
-constexpr const char* kNote = "probe_note";
+constexpr int kKeyCode = 96;  // the low do, keypad 0
 
 std::int64_t nowNanoseconds() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -38,43 +39,79 @@ std::int64_t nowNanoseconds() {
 
 // Times, written by the frame and audio threads and read by the pressing thread.
 struct Stamps {
-  std::atomic<std::int64_t> played{0};  // the frame ran the key press and called play()
-  std::atomic<std::int64_t> heard{0};   // the buffer with the note's first frame left the mixer
+  std::atomic<std::int64_t> played{0};     // the frame called play() for the key
+  std::atomic<std::int64_t> published{0};  // the frame handed its commands to the mixer
+  std::atomic<std::int64_t> heard{0};      // the buffer with the note's first frame left the mixer
+  std::atomic<bool> armed{false};          // a press is on its way: the next play() is its note
 };
 Stamps stamps;
 
-class ProbeKey : public core::Instance {
+// The mixer as the app sees it, noting when the press's note is asked for and handed over.
+class StampingSound final : public audio::Sound {
  public:
-  void onKeyPress(int code) override {
-    if (code != kKeyCode) return;
-    stamps.played.store(nowNanoseconds());
-    sound().play(kNote, 1, false);
+  explicit StampingSound(audio::Mixer& mixer) : mixer_(mixer) {}
+  audio::SoundHandle play(std::string_view sample, int priority, bool loop) override {
+    if (stamps.armed.load() && stamps.played.load() == 0) stamps.played.store(nowNanoseconds());
+    return mixer_.play(sample, priority, loop);
   }
+  void stop(std::string_view sample) override { mixer_.stop(sample); }
+  void stop(audio::SoundHandle handle) override { mixer_.stop(handle); }
+  void stopAll() override { mixer_.stopAll(); }
+  void pauseAll() override { mixer_.pauseAll(); }
+  void resumeAll() override { mixer_.resumeAll(); }
+  void setRate(audio::SoundHandle handle, double rate) override { mixer_.setRate(handle, rate); }
+  void setSampleRate(std::string_view sample, double rate) override { mixer_.setSampleRate(sample, rate); }
+  void setGain(audio::GainGroup group, double gain, double ramp) override {
+    mixer_.setGain(group, gain, ramp);
+  }
+  bool isPlaying(audio::SoundHandle handle) const override { return mixer_.isPlaying(handle); }
+  void endFrame() override {
+    mixer_.endFrame();
+    if (stamps.played.load() != 0 && stamps.published.load() == 0) stamps.published.store(nowNanoseconds());
+  }
+
+ private:
+  audio::Mixer& mixer_;
 };
 
-// The mixer says when a voice renders its first frame; the device says when that buffer is done.
+// The mixer says when a voice renders its first frame; the device says when that buffer is done, and
+// how far apart its callbacks really are.
 class OnsetClock : public sdl::MixObserver {
  public:
   static void onset(void* self, audio::SoundHandle, std::size_t) noexcept {
     static_cast<OnsetClock*>(self)->pending_ = true;
   }
   void mixed(const float*, std::size_t) noexcept override {
+    std::int64_t now = nowNanoseconds();
+    if (last_ != 0) {
+      spanNs_.store(spanNs_.load(std::memory_order_relaxed) + (now - last_), std::memory_order_relaxed);
+      callbacks_.store(callbacks_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    }
+    last_ = now;
     if (!pending_) return;
     pending_ = false;
-    stamps.heard.store(nowNanoseconds());
+    if (stamps.published.load() != 0 && stamps.heard.load() == 0) stamps.heard.store(now);
+  }
+  // The mean time between callbacks so far, in milliseconds.
+  double periodMs() const {
+    std::int64_t n = callbacks_.load(std::memory_order_acquire);
+    return n ? static_cast<double>(spanNs_.load(std::memory_order_relaxed)) / 1e6 / static_cast<double>(n)
+             : 0;
   }
 
  private:
   bool pending_ = false;  // audio thread only
+  std::int64_t last_ = 0;
+  std::atomic<std::int64_t> spanNs_{0};
+  std::atomic<std::int64_t> callbacks_{0};
 };
 
 SDL_Event keyEvent(Uint32 type) {
   SDL_Event event{};
   event.type = type;
-  event.key.type = type;
   event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.scancode = SDL_SCANCODE_A;
-  event.key.keysym.sym = SDLK_a;
+  event.key.keysym.scancode = sdl::scancodeFor(kKeyCode);
+  event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
   return event;
 }
 
@@ -83,39 +120,44 @@ bool waitFor(Condition condition, std::chrono::milliseconds limit) {
   auto until = Clock::now() + limit;
   while (!condition()) {
     if (Clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
   return true;
 }
 
 struct Samples {
-  std::vector<double> total, toFrame, toAudio;  // milliseconds
+  std::vector<double> handed, toPlay, toPublish;  // milliseconds after the push
 };
 
 // Presses the key at random moments, one at a time, and ends the loop when done.
 void press(int presses, Samples& out, int& lost) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> gapMicros(40000, 120000);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the window and the device settle
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // the window and the device settle
   for (int i = 0; i < presses; ++i) {
     std::this_thread::sleep_for(std::chrono::microseconds(gapMicros(random)));
     stamps.played.store(0);
+    stamps.published.store(0);
     stamps.heard.store(0);
+    stamps.armed.store(true);
     std::int64_t pushed = nowNanoseconds();
     SDL_Event down = keyEvent(SDL_KEYDOWN);
     SDL_PushEvent(&down);
     bool heard = waitFor([] { return stamps.heard.load() != 0; }, std::chrono::milliseconds(500));
+    stamps.armed.store(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // held for a moment, as a finger would
     SDL_Event up = keyEvent(SDL_KEYUP);
     SDL_PushEvent(&up);
     if (!heard) {
       ++lost;
       continue;
     }
-    double played = static_cast<double>(stamps.played.load() - pushed) / 1e6;
-    double total = static_cast<double>(stamps.heard.load() - pushed) / 1e6;
-    out.total.push_back(total);
-    out.toFrame.push_back(played);
-    out.toAudio.push_back(total - played);
+    auto ms = [pushed](const std::atomic<std::int64_t>& t) {
+      return static_cast<double>(t.load() - pushed) / 1e6;
+    };
+    out.handed.push_back(ms(stamps.heard));
+    out.toPlay.push_back(ms(stamps.played));
+    out.toPublish.push_back(ms(stamps.published));
   }
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -134,57 +176,71 @@ double percentile(std::vector<double> values, double p) {
 int main(int argc, char** argv) {
   int presses = 300;
   int bufferFrames = 256;
+  std::string screen = "room261";
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     if (option == "--presses") presses = std::atoi(argv[i + 1]);
     if (option == "--audio-buffer") bufferFrames = std::atoi(argv[i + 1]);
+    if (option == "--screen") screen = argv[i + 1];
   }
-  // No window or sound card is needed; a driver asked for explicitly is taken.
-  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  bench::useProbeDrivers();
+  bench::ProbeApp app;
+  if (!app.assemble()) return 1;
+  std::size_t failed = app.loadEverySound();
+  if (failed) std::fprintf(stderr, "latency_probe: %zu sounds did not load\n", failed);
 
-  core::KindRegistry kinds;
-  kinds.add<ProbeKey>("probe_key");
-  core::ScreenRegistry screens;
-  screens.add("probe");
-  screens.place("probe", "probe_key", 0, 0);
-  gfx::PictureCatalogue pictures;
-
-  // A short loud note, over before the next press.
-  audio::SampleBank bank;
-  bank.install(*bank.declare(kNote, audio::GainGroup::Notes), std::vector<float>(960, 0.5f), 1, 48000);
-  audio::Mixer mixer(bank);
   OnsetClock onsets;
-  mixer.setOnsetObserver(&OnsetClock::onset, &onsets);
+  app.mixer->setOnsetObserver(&OnsetClock::onset, &onsets);
   std::string error;
-  auto device = sdl::AudioDevice::open(mixer, {bufferFrames, &onsets}, error);
+  auto device = sdl::AudioDevice::open(*app.mixer, {bufferFrames, &onsets}, error);
   if (!device) {
     std::fprintf(stderr, "latency_probe: no audio device: %s\n", error.c_str());
     return 1;
   }
+  StampingSound sound(*app.mixer);
+  core::World world(app.parts(sound));
+  world.setUserData(&app.context);
+  world.start(screen);
 
-  core::World world({kinds, screens, pictures, mixer, {}});
-  world.start("probe");
+  sdl::DesktopHooks hooks{&app.device.messageBox, &app.device.ads, &app.device.power};
+  sdl::DesktopOptions options;
+  options.pictureDirectory = app.pictureDirectory();
+  options.fonts = app.fonts;
+  auto window = sdl::DesktopWindow::open(world, hooks, options, error);
+  if (!window) {
+    std::fprintf(stderr, "latency_probe: no window: %s\n", error.c_str());
+    return 1;
+  }
   Samples samples;
   int lost = 0;
   std::thread presser(press, presses, std::ref(samples), std::ref(lost));
-  int code = sdl::runDesktop(world, {}, {});
+  int code = window->run();
   presser.join();
   if (code != 0) return code;
 
+  double nominalMs = 1000.0 * device->bufferFrames() / device->sampleRate();
+  double periodMs = onsets.periodMs();
+  std::vector<double> total;
+  for (double t : samples.handed) total.push_back(t + periodMs);
   double frameMs = 1000.0 / core::kFramesPerSecond;
-  double bufferMs = 1000.0 * device->bufferFrames() / device->sampleRate();
-  double goal = frameMs + bufferMs;
-  double p99 = percentile(samples.total, 0.99);
-  std::printf("latency_probe: %zu presses (%d unheard), video %s, audio %s, %d frames at %d Hz\n",
-              samples.total.size(), lost, std::getenv("SDL_VIDEODRIVER"), device->driver(),
-              device->bufferFrames(), device->sampleRate());
-  std::printf("  key to heard:    p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n", percentile(samples.total, 0.5),
-              p99, percentile(samples.total, 1));
-  std::printf("  key to play():   p50 %6.2f ms  p99 %6.2f ms\n", percentile(samples.toFrame, 0.5),
-              percentile(samples.toFrame, 0.99));
-  std::printf("  play() to heard: p50 %6.2f ms  p99 %6.2f ms\n", percentile(samples.toAudio, 0.5),
-              percentile(samples.toAudio, 0.99));
+  double goal = frameMs + nominalMs;
+  double p99 = percentile(total, 0.99);
+  std::printf(
+      "latency_probe: %s, %zu presses (%d unheard), video %s, renderer software unless SDL_RENDER_DRIVER, "
+      "audio %s, %d frames at %d Hz (%.2f ms; the device's callbacks came every %.2f ms)\n",
+      screen.c_str(), total.size(), lost, SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?",
+      device->driver(), device->bufferFrames(), device->sampleRate(), nominalMs, periodMs);
+  std::printf("  key to heard:        p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n", percentile(total, 0.5),
+              p99, percentile(total, 1));
+  std::printf("  key to play():       p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
+              percentile(samples.toPlay, 0.5), percentile(samples.toPlay, 0.99),
+              percentile(samples.toPlay, 1));
+  std::printf("  key to published:    p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
+              percentile(samples.toPublish, 0.5), percentile(samples.toPublish, 0.99),
+              percentile(samples.toPublish, 1));
+  std::printf("  key to mixed buffer: p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
+              percentile(samples.handed, 0.5), percentile(samples.handed, 0.99),
+              percentile(samples.handed, 1));
   std::printf("  goal: p99 at most one frame and one buffer, %.1f ms: %s\n", goal,
               p99 <= goal ? "met" : "missed");
   return 0;

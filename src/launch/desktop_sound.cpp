@@ -35,8 +35,11 @@ bool DesktopSound::open(const Options& options) {
                     std::fprintf(stderr, "velmo: sound %.*s: %s\n", static_cast<int>(name.size()),
                                  name.data(), why.c_str());
                   });
-  loader_->start();
   return true;
+}
+
+void DesktopSound::startLoading() {
+  if (loader_) loader_->start();
 }
 
 }  // namespace velmo::launch

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's sound: every catalogued sample declared in the bank and loaded from the baked files on
-// a thread of its own, the mixer pulled by the audio device. Without a device the app runs silent.
+// a thread of its own once the window shows its first frame, the mixer pulled by the audio device.
+// Without a device the app runs silent.
 
 #include <memory>
 #include <optional>
@@ -18,6 +19,9 @@ class DesktopSound {
  public:
   // False (after a message) when the catalogues cannot be read; no device is not a failure.
   bool open(const Options& options);
+  // Starts loading the sounds on the loader's thread (once); called when the first frame is shown,
+  // so that reading them does not hold the window back.
+  void startLoading();
 
   audio::Sound& sound() { return device_ ? static_cast<audio::Sound&>(mixer_) : silent_; }
   // Null while silent: nothing to wait for.

@@ -73,6 +73,7 @@ int runDesktop(const Options& options, AppParts& parts, services::Settings& sett
   desktop.pictureDirectory = pictureDirectory();
   desktop.fonts = parts.fonts;
   desktop.screenshotPath = options.screenshot;
+  desktop.firstFrameShown = [&audio] { audio.startLoading(); };
   if (options.script.empty()) {
     world.start(options.screen.empty() ? app::kFirstScreen : options.screen);
     return sdl::runDesktop(world, hooks, desktop);

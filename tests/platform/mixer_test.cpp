@@ -450,3 +450,35 @@ TEST(SampleBank, FloatPcmIsStoredAsRoundedClampedInt16) {
 
 }  // namespace
 }  // namespace velmo::audio
+
+namespace velmo::audio {
+namespace {
+
+TEST(MixerRateOne, PlaysThePcmAsItIsMonoOnBothChannelsStereoPerChannelThroughSeamAndEnd) {
+  // Quiet values, so the limiter leaves them alone; odd blocks put the seam and the end anywhere.
+  std::vector<std::int16_t> mono, stereo;
+  for (int i = 0; i < 37; ++i) mono.push_back(static_cast<std::int16_t>((i * 131) % 4000 - 2000));
+  for (int i = 0; i < 2 * 29; ++i) stereo.push_back(static_cast<std::int16_t>((i * 71) % 3000 - 1500));
+  SampleBank bank;
+  bank.install(*bank.declare("mono", GainGroup::Notes), mono, 1, 48000);
+  bank.install(*bank.declare("stereo", GainGroup::Notes), stereo, 2, 48000);
+  for (std::size_t block : {1u, 7u, 256u}) {
+    Mixer oneShot(bank);
+    oneShot.play("mono", 1, false);
+    std::vector<float> out = testing::render(oneShot, 50, block);
+    for (std::size_t f = 0; f < 50; ++f) {
+      float expected = f < mono.size() ? static_cast<float>(mono[f]) * SampleData::kScale : 0.0f;
+      ASSERT_EQ(out[2 * f], expected) << "block " << block << " frame " << f;
+      ASSERT_EQ(out[2 * f + 1], expected) << "block " << block << " frame " << f;
+    }
+    Mixer loop(bank);
+    loop.play("stereo", 1, true);
+    out = testing::render(loop, 100, block);
+    for (std::size_t v = 0; v < out.size(); ++v)
+      ASSERT_EQ(out[v], static_cast<float>(stereo[v % stereo.size()]) * SampleData::kScale)
+          << "block " << block << " value " << v;
+  }
+}
+
+}  // namespace
+}  // namespace velmo::audio

@@ -117,5 +117,76 @@ TEST_F(SampleLoaderTest, AMissingFilePlaysNothingWhileALoadedOnePlays) {
   EXPECT_NE(loudest(), 0.0f);
 }
 
+// Loads the given files (name and writer) into a fresh bank; the bank's data by name.
+struct LoadedFiles {
+  LoadedFiles(const std::filesystem::path& dir, const std::vector<std::string>& names) {
+    for (const auto& name : names) bank.declare(name, GainGroup::Notes);
+    SampleLoader loader(bank, dir.string(), nullptr);
+    loader.start();
+    loader.wait();
+  }
+  const SampleData* operator[](const std::string& name) const { return bank.data(*bank.find(name)); }
+  SampleBank bank;
+};
+
+TEST(SampleLoaderMemory, AStereoFileWithTwoEqualChannelsIsKeptMonoAndEqualFilesShareOnePcm) {
+  testing::ScratchDir dir;
+  std::vector<short> mono = ramp(1000), twice(2000), wide = ramp(2000);
+  for (std::size_t i = 0; i < mono.size(); ++i) twice[2 * i] = twice[2 * i + 1] = mono[i];
+  writeWav(dir.path() / "doubled.wav", 2, 48000, twice);
+  writeWav(dir.path() / "wide.wav", 2, 48000, wide);
+  writeWav(dir.path() / "copy.wav", 2, 48000, wide);
+  writeWav(dir.path() / "slower.wav", 2, 44100, wide);  // the same values at another rate are another sound
+  LoadedFiles loaded(dir.path(), {"doubled", "wide", "copy", "slower"});
+
+  const SampleData* doubled = loaded["doubled"];
+  ASSERT_NE(doubled, nullptr);
+  EXPECT_EQ(doubled->channels, 1);
+  EXPECT_EQ(doubled->frames, 1000u);
+  EXPECT_EQ(doubled->pcm, std::vector<std::int16_t>(mono.begin(), mono.end()));
+  ASSERT_NE(loaded["wide"], nullptr);
+  EXPECT_EQ(loaded["wide"]->channels, 2);  // channels that differ anywhere stay two
+  EXPECT_EQ(loaded["copy"], loaded["wide"]);
+  EXPECT_NE(loaded["slower"], loaded["wide"]);
+  EXPECT_EQ(loaded.bank.loadedCount(), 4u);
+}
+
+TEST(SampleLoaderFormats,
+     WiderSamplesAreNarrowedTo16BitsAChunkAfterTheDataIsNoSoundAndACutShortFileReadsAsFarAsItGoes) {
+  testing::ScratchDir dir;
+  std::vector<short> values = {0, 1000, -1000, 32767, -32768, 12345};
+  auto write = [&](const char* name, int format) {
+    SF_INFO info{};
+    info.channels = 1;
+    info.samplerate = 22050;
+    info.format = SF_FORMAT_WAV | format;
+    SNDFILE* file = sf_open((dir.path() / name).c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    std::vector<float> scaled;
+    for (short v : values) scaled.push_back(static_cast<float>(v) / 32768.0f);
+    sf_writef_float(file, scaled.data(), static_cast<sf_count_t>(scaled.size()));
+    sf_close(file);
+  };
+  write("pcm24.wav", SF_FORMAT_PCM_24);
+  write("float.wav", SF_FORMAT_FLOAT);
+  write("cut.wav", SF_FORMAT_PCM_16);
+  std::filesystem::resize_file(dir.path() / "cut.wav",
+                               std::filesystem::file_size(dir.path() / "cut.wav") - 5);
+  writeWav(dir.path() / "tagged.wav", 1, 22050, values);
+  std::ofstream(dir.path() / "tagged.wav", std::ios::app | std::ios::binary).write("LIST\4\0\0\0INFO", 12);
+  LoadedFiles loaded(dir.path(), {"pcm24", "float", "cut", "tagged"});
+
+  for (const char* name : {"pcm24", "float", "tagged"}) {
+    const SampleData* data = loaded[name];
+    ASSERT_NE(data, nullptr) << name;
+    EXPECT_EQ(data->sampleRate, 22050) << name;
+    EXPECT_EQ(data->pcm, std::vector<std::int16_t>(values.begin(), values.end())) << name;
+  }
+  const SampleData* cut = loaded["cut"];
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->pcm, std::vector<std::int16_t>(values.begin(),
+                                                values.end() - 3));  // 5 bytes: 2 whole frames and a half
+}
+
 }  // namespace
 }  // namespace velmo::audio

@@ -101,6 +101,40 @@ inline void renderInside(const std::int16_t* pcm, std::uint64_t& pos, std::uint6
   }
 }
 
+// Rate 1 on a whole frame, not fading: every output frame is one frame of the PCM as it is (the
+// interpolation at t = 0 is the point itself), so the voice is a scaled copy the compiler vectorises.
+template <int Channels>
+bool renderUnitRate(MixerVoice& v, float* bus, std::size_t count) {
+  const SampleData& s = *v.sample;
+  const std::int16_t* pcm = s.pcm.data();
+  const std::size_t frames = s.frames;
+  if (frames == 0) return false;
+  std::size_t i = static_cast<std::size_t>(v.position >> kBits);
+  std::size_t f = 0;
+  while (f < count) {
+    if (i >= frames) {
+      if (!v.loop) break;
+      i %= frames;
+    }
+    const std::size_t n = std::min(count - f, frames - i);
+    const std::int16_t* in = pcm + i * Channels;
+    float* out = bus + 2 * f;
+    if constexpr (Channels == 1) {
+      for (std::size_t k = 0; k < n; ++k) {
+        const float x = static_cast<float>(in[k]) * kScale;
+        out[2 * k] += x;
+        out[2 * k + 1] += x;
+      }
+    } else {
+      for (std::size_t k = 0; k < 2 * n; ++k) out[k] += static_cast<float>(in[k]) * kScale;
+    }
+    i += n;
+    f += n;
+  }
+  v.position = static_cast<std::uint64_t>(i) << kBits;
+  return f == count;
+}
+
 template <int Channels>
 bool render(MixerVoice& v, float* bus, std::size_t count) {
   const SampleData& s = *v.sample;
@@ -158,6 +192,9 @@ bool render(MixerVoice& v, float* bus, std::size_t count) {
 }  // namespace
 
 bool renderVoice(MixerVoice& voice, float* bus, std::size_t frames) noexcept {
+  if (voice.step == kOne && (voice.position & (kOne - 1)) == 0 && !(voice.fadeStep > 0))
+    return voice.sample->channels == 2 ? renderUnitRate<2>(voice, bus, frames)
+                                       : renderUnitRate<1>(voice, bus, frames);
   return voice.sample->channels == 2 ? render<2>(voice, bus, frames) : render<1>(voice, bus, frames);
 }
 

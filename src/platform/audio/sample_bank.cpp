@@ -1,7 +1,10 @@
 #include "platform/audio/sample_bank.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace velmo::audio {
 
@@ -17,6 +20,27 @@ bool validShape(std::size_t values, int channels, double sampleRate) {
 std::int16_t toInt16(float x) {
   if (std::isnan(x)) return 0;
   return static_cast<std::int16_t>(std::lround(std::clamp(x * 32768.0f, -32768.0f, 32767.0f)));
+}
+
+// A quick fingerprint of the PCM, to find identical samples without comparing each pair whole.
+std::uint64_t contentHash(const std::vector<std::int16_t>& pcm) {
+  std::uint64_t h = 0xcbf29ce484222325ULL ^ pcm.size();
+  const std::size_t words = pcm.size() / 4;
+  for (std::size_t i = 0; i < words; ++i) {
+    std::uint64_t w;
+    std::memcpy(&w, &pcm[4 * i], sizeof w);
+    h = (h ^ w) * 0x100000001b3ULL;
+    h ^= h >> 29;
+  }
+  for (std::size_t i = 4 * words; i < pcm.size(); ++i)
+    h = (h ^ static_cast<std::uint16_t>(pcm[i])) * 0x100000001b3ULL;
+  return h;
+}
+
+// Written pages stay resident unless the system swaps them out; locking them keeps even that from
+// happening. A system that allows no more locked memory simply leaves them as they are.
+void lockInMemory(const std::vector<std::int16_t>& pcm) {
+  if (!pcm.empty()) ::mlock(pcm.data(), pcm.size() * sizeof(pcm[0]));
 }
 
 }  // namespace
@@ -68,19 +92,41 @@ bool SampleBank::install(SampleId id, std::span<const float> interleaved, int ch
 
 bool SampleBank::install(SampleId id, std::span<const std::int16_t> interleaved, int channels,
                          double sampleRate) {
+  return install(id, std::vector<std::int16_t>(interleaved.begin(), interleaved.end()), channels, sampleRate);
+}
+
+bool SampleBank::install(SampleId id, std::vector<std::int16_t>&& interleaved, int channels,
+                         double sampleRate) {
   if (id >= size() || !validShape(interleaved.size(), channels, sampleRate)) return false;
   auto sample = std::make_unique<SampleData>();
-  sample->pcm.assign(interleaved.begin(), interleaved.end());
   sample->frames = interleaved.size() / static_cast<std::size_t>(channels);
+  sample->pcm = std::move(interleaved);
+  sample->pcm.shrink_to_fit();
   sample->channels = channels;
   sample->sampleRate = sampleRate;
   return publish(id, std::move(sample));
 }
 
+const SampleData* SampleBank::sameAs(const SampleData& sample, std::uint64_t hash) const {
+  auto [first, last] = byContent_.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    const SampleData& other = *it->second;
+    if (other.channels == sample.channels && other.sampleRate == sample.sampleRate && other.pcm == sample.pcm)
+      return &other;
+  }
+  return nullptr;
+}
+
 bool SampleBank::publish(SampleId id, std::unique_ptr<SampleData> sample) {
+  const std::uint64_t hash = contentHash(sample->pcm);
   std::lock_guard lock(installMutex_);
-  const SampleData* raw = sample.get();
-  owned_.push_back(std::move(sample));
+  const SampleData* raw = sameAs(*sample, hash);
+  if (raw == nullptr) {
+    raw = sample.get();
+    lockInMemory(sample->pcm);
+    byContent_.emplace(hash, raw);
+    owned_.push_back(std::move(sample));
+  }
   const SampleData* previous = entries_[id].data.exchange(raw, std::memory_order_acq_rel);
   if (previous == nullptr) loaded_.fetch_add(1, std::memory_order_release);
   return true;

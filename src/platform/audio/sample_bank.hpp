@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/sound.hpp"
@@ -23,7 +24,9 @@ using SampleId = std::uint32_t;
 // A sample's PCM as the mixer reads it: 16-bit, interleaved, 1 or 2 channels, at its own rate. Kept
 // at 16 bits because the baked files are 16-bit and the whole note and loop library stays installed:
 // floats would double its memory for no audible gain. Immutable once published; the bank keeps it
-// alive until the bank itself goes.
+// alive until the bank itself goes. Two samples with the same PCM share one copy. Its pages are
+// written before it is published, and locked in memory where the system allows, so the audio thread
+// never waits for one to be brought in.
 struct SampleData {
   static constexpr float kScale = 1.0f / 32768.0f;  // full scale: -32768 reads as -1
 
@@ -65,6 +68,8 @@ class SampleBank {
   // voices already playing the first keep reading it.
   bool install(SampleId id, std::span<const float> interleaved, int channels, double sampleRate);
   bool install(SampleId id, std::span<const std::int16_t> interleaved, int channels, double sampleRate);
+  // The same, taking the PCM's storage over instead of copying it.
+  bool install(SampleId id, std::vector<std::int16_t>&& interleaved, int channels, double sampleRate);
 
   // The published PCM, or null while not loaded. Safe on any thread, the audio thread included.
   const SampleData* data(SampleId id) const;
@@ -79,6 +84,8 @@ class SampleBank {
   };
 
   bool publish(SampleId id, std::unique_ptr<SampleData> sample);
+  // An already published sample with the same PCM, rate and channels, or null. Under installMutex_.
+  const SampleData* sameAs(const SampleData& sample, std::uint64_t hash) const;
 
   std::size_t capacity_;
   std::unique_ptr<Entry[]> entries_;
@@ -86,6 +93,7 @@ class SampleBank {
   std::atomic<std::size_t> loaded_{0};
   std::mutex installMutex_;                         // installers only; never taken by the audio thread
   std::vector<std::unique_ptr<SampleData>> owned_;  // every PCM ever published, freed with the bank
+  std::unordered_multimap<std::uint64_t, const SampleData*> byContent_;  // owned_ by a hash of the PCM
 };
 
 }  // namespace velmo::audio

@@ -1,11 +1,11 @@
 #include "platform/audio/sample_loader.hpp"
 
-#include <sndfile.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <utility>
 #include <vector>
+
+#include "platform/audio/wav_file.hpp"
 
 namespace velmo::audio {
 
@@ -50,23 +50,19 @@ bool SampleLoader::loadOne(SampleId id, std::string& why) {
     why = "no file " + path;
     return false;
   }
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) {
-    why = "cannot read " + path + ": " + sf_strerror(nullptr);
+  WavSound sound;
+  if (!readWav(path, sound, why)) {
+    why = "cannot read " + path + ": " + why;
     return false;
   }
-  std::vector<std::int16_t> pcm;  // the bank keeps 16-bit PCM: read it as such
-  bool ok = info.channels >= 1 && info.channels <= 2 && info.frames > 0;
-  if (ok) {
-    pcm.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    sf_count_t read = sf_readf_short(file, pcm.data(), info.frames);
-    pcm.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
-    ok = read > 0 && bank_.install(id, pcm, info.channels, info.samplerate);
+  // A stereo file whose channels are one and the same costs half as much kept mono; the mixer
+  // plays a mono sample on both channels alike.
+  foldIdenticalChannels(sound);
+  if (!bank_.install(id, std::move(sound.pcm), sound.channels, sound.sampleRate)) {
+    why = path + " is not a mono or stereo sound";
+    return false;
   }
-  sf_close(file);
-  if (!ok) why = path + " is not a mono or stereo sound";
-  return ok;
+  return true;
 }
 
 }  // namespace velmo::audio

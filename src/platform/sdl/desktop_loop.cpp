@@ -2,13 +2,16 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "platform/sdl/draw_list_replay.hpp"
+#include "platform/sdl/draw_signature.hpp"
 #include "platform/sdl/event_translator.hpp"
-#include "platform/sdl/frame_clock.hpp"
+#include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/key_table.hpp"
 #include "platform/sdl/layer_snapshot.hpp"
 #include "platform/sdl/modal_layers.hpp"
@@ -59,17 +62,16 @@ class DesktopWindow::Loop {
         input_(world.pointers(), world.keys()),
         modal_(hooks),
         screenSaver_(hooks.power),
-        clock_(core::kFramesPerSecond) {}
+        pacer_(core::kFramesPerSecond) {}
 
   int run() {
     start();
     while (!finished()) {
-      sleepUntil(clock_.nextDeadline());
-      pumpEvents();
-      int due = clock_.framesDue(FrameClock::Clock::now());
+      int due = waitForFrame();
+      pumpEvents();  // whatever came while deciding: the frame latches it just before its steps
       for (int i = 0; i < due && !finished(); ++i) frame();
       screenSaver_.update();
-      present();
+      if (!finished()) presentIfChanged();
     }
     return saveAskedScreenshot();
   }
@@ -78,13 +80,12 @@ class DesktopWindow::Loop {
     start();
     pumpEvents();
     if (finished()) return false;
-    sleepUntil(clock_.nextDeadline());
-    clock_.framesDue(FrameClock::Clock::now());  // a script runs every frame: a late one is not skipped
+    waitForFrame();  // a script runs every frame: a late one is not skipped
     pumpEvents();
     if (finished()) return false;
     frame();
     screenSaver_.update();
-    present();
+    presentIfChanged();
     return true;
   }
 
@@ -132,6 +133,8 @@ class DesktopWindow::Loop {
     SDL_PushEvent(&e);
   }
 
+  std::int64_t paintedFrames() const { return paints_; }
+
   bool screenshot(const std::string& path, std::string& error) {
     return saveLayerPng(
         window_->renderer(), kLayerBackground, [this](LayerPainter& p) { paintLayer(p); }, path, error);
@@ -142,8 +145,9 @@ class DesktopWindow::Loop {
     if (started_) return;
     started_ = true;
     screenSaver_.update();
-    present();  // the first one can take a while (the driver warms up): the schedule starts after it
-    clock_.start(FrameClock::Clock::now());
+    presentIfChanged();  // the first one can take a while (the driver warms up): the schedule starts after it
+    if (options_.firstFrameShown) options_.firstFrameShown();
+    pacer_.start(FrameClock::Clock::now());
   }
 
   void frame() {
@@ -157,22 +161,48 @@ class DesktopWindow::Loop {
     return quit_ || world_.ended() || (options_.maxFrames >= 0 && framesRun_ >= options_.maxFrames);
   }
 
+  // Waits on the window's events, handing each to the world as it comes, until a frame is due: its
+  // deadline, or a press that may start it early. Returns how many frames to run (0 when the loop
+  // is finishing).
+  int waitForFrame() {
+    for (;;) {
+      auto now = FrameClock::Clock::now();
+      if (int due = pacer_.framesDue(now); due > 0) return due;
+      auto left = pacer_.wakeTime() - now;
+      // SDL waits in whole milliseconds: rounding up wakes at most a millisecond late, on a schedule
+      // that never drifts, rather than spinning through the last one.
+      auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(ms, 1)))) {
+        handle(event);
+        pumpEvents();
+      }
+      if (finished()) return 0;
+    }
+  }
+
   void pumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) quit_ = true;
-      if (isFullscreenKey(event)) {
-        window_->toggleFullscreen();
-        continue;
-      }
-      std::optional<InputEvent> translated = translator_.translate(event, window_->geometry());
-      if (!translated) continue;
-      if (modal_.active()) {
-        input_.releaseAll();
-        modal_.handle(*translated);
-      } else {
-        input_.apply(*translated);
-      }
+    while (SDL_PollEvent(&event)) handle(event);
+  }
+
+  void handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) quit_ = true;
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET)
+      repaint_ = true;  // exposed, resized, restored: what is on screen may be gone
+    if (isFullscreenKey(event)) {
+      window_->toggleFullscreen();
+      return;
+    }
+    std::optional<InputEvent> translated = translator_.translate(event, window_->geometry());
+    if (!translated) return;
+    if (modal_.active()) {
+      input_.releaseAll();
+      modal_.handle(*translated);
+    } else {
+      input_.apply(*translated);
+      pacer_.inputArrived(*translated);
     }
   }
 
@@ -182,13 +212,28 @@ class DesktopWindow::Loop {
     modal_.paint(painter);
   }
 
-  void present() {
+  // Paints and shows the frame unless the picture would be the one already on screen: the same draw
+  // list, no modal layer (which animates on its own), the same output size, nothing lost.
+  void presentIfChanged() {
+    std::uint64_t signature = drawListSignature(world_.drawList(), world_.pictures());
+    Viewport viewport = window_->pixelViewport();
+    bool modal = modal_.active();
+    bool same = shown_ && !repaint_ && !modal && !modalShown_ && signature == shownSignature_ &&
+                viewport.x == shownViewport_.x && viewport.y == shownViewport_.y &&
+                viewport.scale == shownViewport_.scale;
+    if (same) return;
     SDL_Renderer* renderer = window_->renderer();
-    LayerPainter painter(renderer, window_->pixelViewport());
+    LayerPainter painter(renderer, viewport);
     painter.begin(kLayerBackground);
     paintLayer(painter);
     painter.end();
     SDL_RenderPresent(renderer);
+    shown_ = true;
+    repaint_ = false;
+    modalShown_ = modal;
+    shownSignature_ = signature;
+    shownViewport_ = viewport;
+    ++paints_;
   }
 
   int saveAskedScreenshot() {
@@ -209,8 +254,14 @@ class DesktopWindow::Loop {
   WorldInput input_;
   ModalLayers modal_;
   ScreenSaverSwitch screenSaver_;
-  FrameClock clock_;
+  FramePacer pacer_;
   std::int64_t framesRun_ = 0;
+  std::int64_t paints_ = 0;
+  std::uint64_t shownSignature_ = 0;
+  Viewport shownViewport_;
+  bool shown_ = false;
+  bool repaint_ = false;
+  bool modalShown_ = false;
   bool quit_ = false;
   bool started_ = false;
 };
@@ -244,6 +295,9 @@ void DesktopWindow::sendPointer(int pointer, PointerAction action, double layerX
 }
 void DesktopWindow::sendKey(int code, bool down) {
   loop_->sendKey(code, down);
+}
+std::int64_t DesktopWindow::paintedFrames() const {
+  return loop_->paintedFrames();
 }
 bool DesktopWindow::screenshot(const std::string& path, std::string& error) {
   return loop_->screenshot(path, error);

@@ -4,6 +4,7 @@
 // frame at a time, with its input sent through the window's own event queue.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ struct DesktopOptions {
   std::string pictureDirectory;  // the baked <name>.png files
   gfx::FontTable fonts;
   std::string screenshotPath;  // when set, the layer of the last frame is saved here as a PNG
+  // Called once the first frame is on screen, before the schedule starts: work that can wait until
+  // the window shows something (loading the sounds) starts here.
+  std::function<void()> firstFrameShown;
 };
 
 class VideoSession;
@@ -36,13 +40,16 @@ class DesktopWindow {
   // saves the screenshot if one was asked for. Returns the exit code (0, or 1 if that failed).
   int run();
 
-  // One frame on the schedule: waits for its time, takes the window's events, runs the world's
-  // frame and shows it. False, running nothing, once the window was closed or the app ended.
+  // One frame on the schedule: waits for its time (taking the window's events meanwhile), runs the
+  // world's frame and shows it if its picture changed. False, running nothing, once the window was closed or
+  // the app ended.
   bool runFrame();
   // Input as the window would get it from the mouse (pointer 0), a finger (the others) or the
   // keyboard, mapped through the letterbox and the key table; it reaches the world in the next frame.
   void sendPointer(int pointer, PointerAction action, double layerX, double layerY);
   void sendKey(int code, bool down);
+  // How many frames were painted and shown so far (a frame whose picture did not change is not).
+  std::int64_t paintedFrames() const;
   // The layer of the last frame shown, as an 800 x 480 PNG.
   bool screenshot(const std::string& path, std::string& error);
 

@@ -1,21 +1,23 @@
 #include "platform/sdl/frame_clock.hpp"
 
 #include <algorithm>
-#include <thread>
 
 namespace velmo::sdl {
 
-namespace {
-// How close to the deadline the system sleep is trusted to wake us; the rest is spent yielding.
-constexpr auto kSpinMargin = std::chrono::milliseconds(1);
-}  // namespace
-
-FrameClock::FrameClock(int framesPerSecond, int maxCatchUp)
-    : fps_(std::max(1, framesPerSecond)), maxCatchUp_(std::max(1, maxCatchUp)) {}
+FrameClock::FrameClock(int framesPerSecond, int maxCatchUp, Clock::duration minGap)
+    : fps_(std::max(1, framesPerSecond)), maxCatchUp_(std::max(1, maxCatchUp)), minGap_(minGap) {}
 
 void FrameClock::start(TimePoint now) {
   anchor_ = now;
   count_ = 0;
+  lastStart_ = now;
+}
+
+bool FrameClock::startEarly(TimePoint now) {
+  if (now < earliestEarlyStart()) return false;
+  ++count_;
+  lastStart_ = now;
+  return true;
 }
 
 FrameClock::TimePoint FrameClock::deadline(std::int64_t frame) const {
@@ -32,6 +34,7 @@ int FrameClock::framesDue(TimePoint now) {
   while (deadline(reached + 1) <= now) ++reached;  // rounding in deadline()
   while (reached > count_ && deadline(reached) > now) --reached;
   std::int64_t due = reached - count_;
+  lastStart_ = now;
   if (due > maxCatchUp_) {
     dropped_ += due - maxCatchUp_;
     start(now);
@@ -39,12 +42,6 @@ int FrameClock::framesDue(TimePoint now) {
   }
   count_ = reached;
   return static_cast<int>(due);
-}
-
-void sleepUntil(FrameClock::TimePoint when) {
-  auto now = FrameClock::Clock::now();
-  if (when - now > kSpinMargin) std::this_thread::sleep_for(when - now - kSpinMargin);
-  while (FrameClock::Clock::now() < when) std::this_thread::yield();
 }
 
 }  // namespace velmo::sdl

@@ -1,8 +1,7 @@
 #include "platform/sdl/layer_snapshot.hpp"
 
-#include <SDL2/SDL_image.h>
-
 #include "platform/core/world.hpp"
+#include "platform/sdl/png_file.hpp"
 
 namespace velmo::sdl {
 
@@ -22,10 +21,7 @@ bool saveLayerPng(SDL_Renderer* renderer, Rgba background, const std::function<v
     SDL_SetRenderTarget(renderer, previous);
   }
   if (!ok) error = SDL_GetError();
-  if (ok && IMG_SavePNG(pixels, path.c_str()) != 0) {
-    ok = false;
-    error = "cannot write " + path + ": " + IMG_GetError();
-  }
+  if (ok) ok = savePng(pixels, path, error);
   if (pixels) SDL_FreeSurface(pixels);
   if (target) SDL_DestroyTexture(target);
   return ok;

@@ -1,8 +1,8 @@
 #include "platform/sdl/picture_textures.hpp"
 
-#include <SDL2/SDL_image.h>
-
 #include <cstdio>
+
+#include "platform/sdl/png_file.hpp"
 
 namespace velmo::sdl {
 
@@ -41,9 +41,10 @@ void PictureTextures::loadAll() {
 
 SDL_Texture* PictureTextures::load(const gfx::Picture& picture) {
   std::string path = directory_ + "/" + picture.name + ".png";
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  std::string why;
+  SDL_Surface* surface = loadPng(path, why);
   if (!surface) {
-    report_("no picture " + picture.name + " (" + path + "): " + IMG_GetError());
+    report_("no picture " + picture.name + " (" + path + "): " + why);
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

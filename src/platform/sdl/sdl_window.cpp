@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace velmo::sdl {
 
@@ -14,6 +16,21 @@ WindowSize openingSize() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return initialWindowSize(0, 0);
   return initialWindowSize(usable.w, usable.h);
+}
+
+// Whether the machine has a graphics device that OpenGL could run on. Without one, SDL's accelerated
+// renderer is OpenGL rasterised on the CPU: slower than SDL's own software renderer, slower to start,
+// and it keeps a compiler library of tens of megabytes resident.
+bool hasGraphicsDevice() {
+  std::error_code ec;
+  for (const char* node : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"})
+    if (std::filesystem::exists(node, ec)) return true;
+  return false;
+}
+
+bool softwareRendererChosen() {
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // also reads SDL_RENDER_DRIVER
+  return chosen && std::string_view(chosen) == "software";
 }
 
 bool invisibleDriver(const char* driver) {
@@ -54,6 +71,15 @@ std::unique_ptr<Window> Window::open(bool fullscreen, std::string& error) {
   if (!window) {
     error = SDL_GetError();
     return nullptr;
+  }
+  // Asked for by name (the environment's choice wins), else the accelerated one where there is a
+  // graphics device, else the software one.
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!(chosen && *chosen) && !hasGraphicsDevice()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (softwareRendererChosen()) {
+    // The software renderer draws into the window's own framebuffer: without this SDL first opens
+    // an OpenGL context to see whether a texture would be faster, and keeps its libraries loaded.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
