@@ -49,6 +49,8 @@ int runScriptInWindow(const Options& options, AppParts& parts, core::World& worl
     std::cerr << "velmo: cannot save the screenshot " << options.screenshot << ": " << error << '\n';
     ok = false;
   }
+  // A log that opened but could not be written is a bad command line, as headless.
+  if (session->logFailed()) return 2;
   return ok ? 0 : 3;
 }
 

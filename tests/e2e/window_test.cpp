@@ -52,6 +52,18 @@ TEST(Window, RunsSilentAndSaysSoOnceWhenThereIsNoAudioDevice) {
   EXPECT_NE(said[0].find(": running silent"), std::string::npos) << said[0];
 }
 
+TEST(Window, AScriptLogThatCannotBeWrittenIsABadCommandLine) {
+  PrivateDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "no Xvfb on this machine";
+  TempDir dir;
+  const std::string script = dir.path() + "/script.txt";
+  std::ofstream(script) << "frames 2\nprint screen\n";
+  auto result = runProcess({VELMO_BINARY, "--screen", "test_room", "--script", script, "--log", "/dev/full",
+                            "--data-dir", dir.path()},
+                           windowEnv(display), 60);
+  EXPECT_EQ(result.exitCode, 2) << result.err;
+}
+
 // Catalogued sounds whose baked files are missing: each one is named once, and the app runs on.
 TEST(Window, ReportsEachCataloguedSoundWithoutAFileOnce) {
   namespace fs = std::filesystem;
