@@ -19,6 +19,9 @@ constexpr Spot kLoadingScreen[] = {
     {"o_velmo_balonlar", 690, 190},
     {"o_wel_efek", 60, 210},
     {"o_wel", 820, 210},
+    // The start-up nameplate comes in from the right, lingers in the middle while it slows down and
+    // leaves to the left as the welcome banner hands over.
+    {"AD_1", 900, 330},
 };
 
 // The cascade's four boxes stand so that the app logo, made 220 px left of the fourth box, lands

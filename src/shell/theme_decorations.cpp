@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/language.hpp"
 #include "platform/services/device.hpp"
 #include "shell/theme_looks.hpp"
 
@@ -44,9 +45,7 @@ void ThemeKnob::onStep() {
 }
 
 void BackgroundsCaption::onStep() {
-  static constexpr const char* kByLanguage[] = {"arkplanlar_tr", "arkplanlar_eng", "arkplanlar_AR"};
-  int dil = g().dil == 1 ? 1 : g().dil == 2 ? 2 : 0;
-  setPicture(kByLanguage[dil]);
+  setPicture(app::byLanguage(g().dil, "arkplanlar_tr", "arkplanlar_eng", "arkplanlar_AR"));
   blend = captionTint(g().renk);
   alpha = 1;
 }
