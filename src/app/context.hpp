@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/globals.hpp"
+#include "app/theme_pictures.hpp"
 #include "platform/core/instance.hpp"
 #include "platform/core/world.hpp"
 #include "platform/services/settings.hpp"
@@ -16,14 +17,24 @@ struct Context {
   // True once every sample has been read from disk (or failed to); the headless backend and a silent
   // desktop have nothing to wait for.
   std::function<bool()> soundsLoaded = [] { return true; };
+  ThemePictures themePictures;
 };
 
 // The base of VELMO's object kinds: an instance with short ways to the globals and the settings files.
+// A picture with forms per colour theme draws in the current theme's form.
 class Object : public core::Instance {
+ public:
+  gfx::PictureId drawnPicture() const override { return themed(picture); }
+
  protected:
-  Globals& g() const { return static_cast<Context*>(world().userData())->globals; }
+  gfx::PictureId themed(gfx::PictureId id) const {
+    auto* c = static_cast<Context*>(world().userData());
+    return c ? c->themePictures.form(world().pictures(), id, c->globals.renk) : id;
+  }
+  Context& context() const { return *static_cast<Context*>(world().userData()); }
+  Globals& g() const { return context().globals; }
   services::Settings& settings() const { return *services().settings; }
-  bool soundsLoaded() const { return static_cast<Context*>(world().userData())->soundsLoaded(); }
+  bool soundsLoaded() const { return context().soundsLoaded(); }
 };
 
 }  // namespace velmo::app

@@ -47,7 +47,8 @@ void ThemeKnob::onStep() {
 void BackgroundsCaption::onStep() {
   setPicture(app::byLanguage(g().dil, "arkplanlar_tr", "arkplanlar_eng", "arkplanlar_AR"));
   blend = captionTint(g().renk);
-  alpha = 1;
+  // The caption belongs to the swatch tray: it closes with the tray, whichever button closed it.
+  alpha = world().first("o_geriy") ? 1 : 0;
 }
 
 void registerThemeDecorations(core::KindRegistry& kinds) {
