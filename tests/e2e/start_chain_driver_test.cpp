@@ -42,7 +42,7 @@ std::vector<std::string> only(const std::vector<std::string>& lines, const std::
 TEST(StartChain, FirstRunGoesFromTheLoadingScreenToTheNameScreen) {
   // Untouched, the banner's timer leaves the loading screen (a touch release there goes on at once,
   // through the start-up nameplate).
-  ChainRun r = run("frames 250\n");
+  ChainRun r = run("frames 252\n");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.lines, (std::vector<std::string>{
                          "F 0 screen room0",
