@@ -14,7 +14,7 @@ constexpr Spot kNameChangeLoading[] = {
     {"ocik_efek_maci", 400, 96}, {"o_efek_ii", 400, 200},     {"o_isik_huzme", 150, -40},
     {"o_isik_huzme", 650, -90},  {"huzme_durdurucu", 0, 330}, {"o_kenar_eekt", 0, 240},
     {"o_rgb_cubuk", 400, 262},   {"o_logo1", 400, 200},       {"o_pic_efekt", 560, 168},
-    {"efek_2", 0, 200},       {"o_ay_tr", 84, 430},        {"loading_isimler", 400, 400},
+    {"efek_2", 0, 200},          {"o_ay_tr", 84, 430},        {"loading_isimler", 400, 400},
 };
 
 // The name screens, in creation order: the preview first (it sets `isim` to 0), the title buttons, then

@@ -25,8 +25,9 @@ TEST(KeyLook, KeyPressesLeaveTheNoteNamesAsTheyAre) {
     const core::Instance* names = w.world().first("o_notal");
     ASSERT_NE(names, nullptr);
     // A touch on re, held, then a hardware do and do#, then a run of taps over four keys.
-    w.run("touch 0 down 155 440\nframes 3\nkey 96 down\nkey 112 down\nframes 3\ntouch 0 up\nkey 96 up\n"
-          "key 112 up\nframes 1\n");
+    w.run(
+        "touch 0 down 155 440\nframes 3\nkey 96 down\nkey 112 down\nframes 3\ntouch 0 up\nkey 96 up\n"
+        "key 112 up\nframes 1\n");
     for (int x : {95, 215, 335, 455}) w.run("tap " + std::to_string(x) + " 440\n");
     for (int frame = 0; frame < 40; ++frame) {
       EXPECT_EQ(names->alpha, 1) << screen << " frame " << frame;

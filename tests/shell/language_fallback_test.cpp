@@ -39,9 +39,9 @@ TEST(LanguageFallback, ArabicShowsItsOwnFormElseTheEnglishOneNeverTheTurkish) {
       w.frames(1);
       const core::Instance* i = w.first(s.kind);
       ASSERT_NE(i, nullptr) << s.kind << " on " << s.screen;
-      std::string expected = dil == app::kTurkish                 ? s.turkish
-                             : dil == app::kArabic && s.arabic   ? s.arabic
-                                                                 : s.english;
+      std::string expected = dil == app::kTurkish              ? s.turkish
+                             : dil == app::kArabic && s.arabic ? s.arabic
+                                                               : s.english;
       EXPECT_EQ(w.pictureOf(*i), expected) << s.kind << " in language " << dil;
     }
   }
