@@ -73,8 +73,8 @@ void registerBlackKeyKinds(core::KindRegistry& kinds) {
   kinds.add<PlayerSwitch>("o_ses_ayarlama");
   kinds.add<BlackKeyPlayer>(kBlackKeyPlayer);
   // The chooser's backdrop and title: pictures only.
-  kinds.add<core::Instance>("bemol_arka").picture("arka_plan_0").depth(100);
-  kinds.add<core::Instance>("bemol_baslik").picture("bemol_baslik");
+  kinds.add<core::Instance>("bemol_arka").picture("bemol_arka").depth(100);
+  kinds.add<app::Object>("bemol_baslik").picture("bemol_baslik");
 }
 
 }  // namespace velmo::keyboard

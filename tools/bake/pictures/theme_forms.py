@@ -14,6 +14,8 @@ THEMED = [
     "ritim_atak_dogme", "ritim_atak_dogme_ing", "ritim_atak_dogme2", "bas_acilis", "bas_aacik", "nota_acik",
     "sprite6", "yuka_pic1", "yuka_pic2", "yuka_pic3", "asa_pic1", "asa_pic2", "asa_pic3",
     "acik_tr_b", "acik_ing__b",
+    # The black-key chooser's lit button and its title's rule.
+    "bemol_ac", "bemol_baslik",
 ]
 
 
