@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/globals.hpp"
+#include "app/theme_pictures.hpp"
 #include "platform/core/instance.hpp"
 #include "platform/core/world.hpp"
 #include "platform/services/settings.hpp"
@@ -18,11 +19,20 @@ struct Context {
   std::function<bool()> soundsLoaded = [] { return true; };
   // True once `vpara` has been read from the points file in this run.
   bool balanceLoaded = false;
+  ThemePictures themePictures;
 };
 
 // The base of VELMO's object kinds: an instance with short ways to the globals and the settings files.
+// A picture with forms per colour theme draws in the current theme's form.
 class Object : public core::Instance {
+ public:
+  gfx::PictureId drawnPicture() const override { return themed(picture); }
+
  protected:
+  gfx::PictureId themed(gfx::PictureId id) const {
+    auto* c = static_cast<Context*>(world().userData());
+    return c ? c->themePictures.form(world().pictures(), id, c->globals.renk) : id;
+  }
   Context& context() const { return *static_cast<Context*>(world().userData()); }
   Globals& g() const { return context().globals; }
   services::Settings& settings() const { return *services().settings; }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/language.hpp"
 #include "keyboard/black_key_player.hpp"
 #include "platform/audio/sound.hpp"
 
@@ -12,7 +13,7 @@ struct ModeButtonRow {
   const char* kind;
   double flag;          // written at creation: the mode of the screen it stands on
   const char* turkish;  // picture while `dil` is 0
-  const char* english;  // picture while `dil` is 1; any other language keeps the picture shown
+  const char* english;  // picture in English, and in Arabic, which has no form of its own
   bool clearsFlagOnPress;
 };
 
@@ -43,8 +44,7 @@ void ModeButton::onCreate() {
 
 void ModeButton::onStep() {
   const ModeButtonRow& r = modeRow(row());
-  if (g().dil == 0) setPicture(r.turkish);
-  if (g().dil == 1) setPicture(r.english);
+  setPicture(app::byLanguage(g().dil, r.turkish, r.english));
 }
 
 void ModeButton::onPress(const core::PointerEvent&) {
@@ -64,7 +64,7 @@ void PlayerSwitch::onCreate() {
 
 void registerBlackKeyKinds(core::KindRegistry& kinds) {
   int row = 0;
-  // Before the first frame's step has read `dil`, the English picture: the one Arabic shows too.
+  // Before the first frame's step has read `dil`, the English picture.
   for (const ModeButtonRow& button : kModeButtons)
     kinds.add<ModeButton>(button.kind, row++).picture(button.english);
   row = 0;
@@ -73,8 +73,8 @@ void registerBlackKeyKinds(core::KindRegistry& kinds) {
   kinds.add<PlayerSwitch>("o_ses_ayarlama");
   kinds.add<BlackKeyPlayer>(kBlackKeyPlayer);
   // The chooser's backdrop and title: pictures only.
-  kinds.add<core::Instance>("bemol_arka").picture("arka_plan_0").depth(100);
-  kinds.add<core::Instance>("bemol_baslik").picture("bemol_baslik");
+  kinds.add<core::Instance>("bemol_arka").picture("bemol_arka").depth(100);
+  kinds.add<app::Object>("bemol_baslik").picture("bemol_baslik");
 }
 
 }  // namespace velmo::keyboard

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/language.hpp"
+
 namespace velmo::keyboard {
 
 gfx::PictureId KeyboardLayout::pictureNamed(std::string_view name) {
@@ -24,9 +26,11 @@ void KeyboardLayout::onCreate() {
   forEachDrawn(
       *row_, [](int) { return true; },
       [this](std::string_view name, Point) {
-        bool known =
-            std::any_of(pictures_.begin(), pictures_.end(), [&](const auto& p) { return p.first == name; });
-        if (!known && !name.empty()) pictures_.emplace_back(name, pictureNamed(name));
+        for (std::string_view form : {name, englishForm(name)}) {
+          bool known =
+              std::any_of(pictures_.begin(), pictures_.end(), [&](const auto& p) { return p.first == form; });
+          if (!known && !form.empty()) pictures_.emplace_back(form, pictureNamed(form));
+        }
       });
 
   registerKeys();
@@ -71,7 +75,7 @@ void KeyboardLayout::onDraw(gfx::Canvas& canvas) {
   forEachDrawn(
       *row_, [this](int code) { return keys().pressed(code); },
       [&](std::string_view name, Point at) {
-        gfx::PictureId id = resolved(name);
+        gfx::PictureId id = themed(resolved(app::byLanguage(g().dil, name, englishForm(name))));
         if (id != gfx::kNoPicture) canvas.sprite(id, 0, at.x, at.y);
       });
 }

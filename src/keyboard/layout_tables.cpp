@@ -34,8 +34,10 @@ std::vector<KeySpot> bendKeys() {
   return {
       // One column: raising keys above, dropping keys below a gap from y 382 to 410. Each is 32 high at
       // a step of 25, so neighbours overlap by a strip 7 high.
-      key(27, {5, 300, 50, 32}, "ss"), key(36, {5, 325, 50, 32}, "ss"),  key(16, {5, 350, 50, 32}, "ss"),
-      key(32, {5, 410, 50, 32}, "ss"), key(164, {5, 435, 50, 32}, "ss"), key(105, {5, 460, 50, 32}, "ss"),
+      // Each carries its step, +3 at the top to -3 at the bottom.
+      key(27, {5, 300, 50, 32}, "ss_ince3"), key(36, {5, 325, 50, 32}, "ss_ince2"),
+      key(16, {5, 350, 50, 32}, "ss_ince1"), key(32, {5, 410, 50, 32}, "ss_kal1"),
+      key(164, {5, 435, 50, 32}, "ss_kal2"), key(105, {5, 460, 50, 32}, "ss_kal3"),
   };
 }
 
@@ -138,6 +140,12 @@ const std::vector<LayoutRow>& rows() {
 
 std::span<const LayoutRow> layoutRows() {
   return rows();
+}
+
+std::string_view englishForm(std::string_view picture) {
+  // BAS in Turkish, BASS in English; DARBUKA and the bend steps read the same in both.
+  if (picture == "ritim_atak_dogme") return "ritim_atak_dogme_ing";
+  return picture;
 }
 
 }  // namespace velmo::keyboard

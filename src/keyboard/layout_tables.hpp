@@ -59,6 +59,10 @@ struct LayoutRow {
 
 std::span<const LayoutRow> layoutRows();
 
+// The English form of a picture whose word changes with the language (Arabic shows it too); a picture
+// that reads the same in every language is its own English form.
+std::string_view englishForm(std::string_view picture);
+
 // Every picture a layout draws in one frame, in its draw order: paint(name, point) for each, where
 // pressed(code) says whether that key code was pressed in this frame.
 template <class Pressed, class Paint>

@@ -37,10 +37,11 @@ constexpr Spot kBlackMode[] = {
     {"siyah_tus_acik", kModeButtonX, kModeButtonY},
     {"o_ses_ayarlama", 0, 0},
 };
-// The cloud drifts off above the keyboard. The title badge makes the nameplate on itself, in the top
-// row between the panel openers and the vibration switch (the rhythm band needs its old place).
+// The cloud drifts off behind the rhythm band, under the swatch tray, so it passes over no control. The
+// title badge makes the nameplate on itself, in the top row between the panel openers and the vibration
+// switch (the rhythm band needs its old place).
 constexpr Spot kControlDecorations[] = {
-    {"o_bulut1", 40, 40},
+    {"o_bulut1", 40, 150},
     {"org_rank_yazisi", 530, 26},
 };
 
@@ -150,7 +151,8 @@ constexpr Spot kTopBand[] = {
     {"renkler_ayar", 0, 0},
     {"o_arkaplan1", 0, 238},
     {"o_camlar", 0, 0},
-    {"o_lamba", 330, 0},
+    // The lamp of the yellow theme hangs in the empty middle of the band, below the swatch tray.
+    {"o_lamba", 330, 94},
     {"o_cam_parlaklik", 320, 0},
     {"tilt_drudurucu", -16, 0},
     {"tilt_drudurucu", 800, 0},

@@ -14,11 +14,13 @@ constexpr Spot kNameChangeLoading[] = {
     {"ocik_efek_maci", 400, 96}, {"o_efek_ii", 400, 200},     {"o_isik_huzme", 150, -40},
     {"o_isik_huzme", 650, -90},  {"huzme_durdurucu", 0, 330}, {"o_kenar_eekt", 0, 240},
     {"o_rgb_cubuk", 400, 262},   {"o_logo1", 400, 200},       {"o_pic_efekt", 560, 168},
-    {"efek_2", -120, 200},       {"o_ay_tr", 84, 430},        {"loading_isimler", 400, 400},
+    {"efek_2", 0, 200},          {"o_ay_tr", 84, 430},        {"loading_isimler", 400, 400},
 };
 
 // The name screens, in creation order: the preview first (it sets `isim` to 0), the title buttons, then
 // what acts on them at its own creation (the country unlocks, the title unlocker, the level counter).
+// The hint stands with the preview, and its picture is drawn to the plate's right, not over it; the
+// answer buttons stand under both lines of the country question.
 constexpr Spot kNamePreview[] = {
     {"o_isim_arka", 0, 0},
     {"ad11", 400, 80},
@@ -26,8 +28,8 @@ constexpr Spot kNamePreview[] = {
 };
 constexpr Spot kNameQuestion[] = {
     {"ulkeler_save", 0, 0},      {"kilit_ac", 0, 0},         {"level_sistemi_isimlik", 0, 0},
-    {"o_reklam_arka", 400, 240}, {"isim_ulkeler", 400, 200}, {"o_evet", 310, 322},
-    {"o_hayir", 490, 322},       {"tmm_o", 712, 440},
+    {"o_reklam_arka", 400, 240}, {"isim_ulkeler", 400, 200}, {"o_evet", 310, 340},
+    {"o_hayir", 490, 340},       {"tmm_o", 712, 440},
 };
 constexpr const char* kCountryButtons[] = {"o_tr",        "o_cezayir", "o_enonezya",
                                            "o_hindistan", "o_fas",     "o_azerbaycan"};

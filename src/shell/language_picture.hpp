@@ -3,13 +3,14 @@
 // otherwise, following the language from frame to frame.
 
 #include "app/context.hpp"
+#include "app/language.hpp"
 #include "platform/core/kind.hpp"
 
 namespace velmo::shell {
 
 class LanguagePlaque : public app::Object {
  public:
-  void onStep() override { setPicture(g().dil == 0 ? "ay_tr" : "ay_ing"); }
+  void onStep() override { setPicture(app::byLanguage(g().dil, "ay_tr", "ay_ing")); }
 };
 
 void registerLanguagePlaque(core::KindRegistry& kinds);

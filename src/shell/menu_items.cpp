@@ -1,5 +1,6 @@
 #include "shell/menu_items.hpp"
 
+#include "app/language.hpp"
 #include "app/links.hpp"
 #include "shell/menu_swaps.hpp"
 #include "shell/stepped_fade.hpp"
@@ -57,7 +58,7 @@ void MenuItem::onTimer(int timer) {
 
 void MenuItem::onStep() {
   const ItemRow* r = openRow(row());
-  if (r && r->action == Action::Privacy) setPicture(g().dil == 0 ? "web_sayfa" : "web_sayfa_ing");
+  if (r && r->action == Action::Privacy) setPicture(app::byLanguage(g().dil, "web_sayfa", "web_sayfa_ing"));
 }
 
 void MenuItem::onPress(const core::PointerEvent&) {

@@ -8,6 +8,7 @@
 //   restart_o              a press sets `isim` to 0, nothing else
 
 #include "app/context.hpp"
+#include "app/language.hpp"
 #include "platform/core/kind.hpp"
 
 namespace velmo::shell {
@@ -25,7 +26,7 @@ class UseNicknameButton : public app::Object {
 
 class UserNameCaption : public app::Object {
  public:
-  void onStep() override { setPicture(g().dil == 0 ? "kullanici_ad_tr" : "kullanici_ad_ing"); }
+  void onStep() override { setPicture(app::byLanguage(g().dil, "kullanici_ad_tr", "kullanici_ad_ing")); }
 };
 
 class NameChangeBanner : public app::Object {

@@ -1,11 +1,12 @@
 #include "shell/name_hint.hpp"
 
+#include "app/language.hpp"
 #include "shell/name_screen_names.hpp"
 
 namespace velmo::shell {
 
 void NameHint::onStep() {
-  setPicture(g().dil == 0 ? "isim_yok_tr" : "isim_sec_ing");
+  setPicture(app::byLanguage(g().dil, "isim_yok_tr", "isim_sec_ing"));
   if (silik_ == 1) alpha -= 0.05;
 }
 

@@ -23,7 +23,8 @@ inline constexpr const char* kScoreKey = "Score2";
 inline constexpr const char* kLevelFile = "levels.ini";
 inline constexpr const char* kVisitFile = "atlats.ini";
 
-inline constexpr int kHoverTint = 0xF90649;
+// Blend colours are BGR: the hover red #F90649 written blue first.
+inline constexpr int kHoverTint = 0x4906F9;
 inline constexpr int kLockedHoverTint = 0x808080;
 
 // Where the hint and the preview stand, and where the country question puts them out of sight.

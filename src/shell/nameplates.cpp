@@ -49,6 +49,12 @@ void Nameplate::onCreate() {
 }
 
 void Nameplate::onStep() {
+  // A release on the loading screen leads on once the sounds are in, so the keyboard never opens mute.
+  if (leaveWhenLoaded_ && soundsLoaded()) {
+    leaveWhenLoaded_ = false;
+    world().gotoScreen(kOpeningScreen);
+    return;
+  }
   if (row() == kPreviewNew) return;
   if (auto shown = platePicture(g().isim, g().dil, row() == kKeyboard)) setPicture(*shown);
 }
@@ -58,7 +64,11 @@ void Nameplate::onTimer(int index) {
 }
 
 void Nameplate::onReleaseAnywhere(const core::PointerEvent&) {
-  if (row() == kStartUp) world().gotoScreen(kOpeningScreen);
+  if (row() != kStartUp) return;
+  if (soundsLoaded())
+    world().gotoScreen(kOpeningScreen);
+  else
+    leaveWhenLoaded_ = true;
 }
 
 void registerNameplates(core::KindRegistry& kinds) {

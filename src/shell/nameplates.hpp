@@ -20,6 +20,9 @@ class Nameplate : public app::Object {
   void onStep() override;
   void onTimer(int index) override;
   void onReleaseAnywhere(const core::PointerEvent&) override;
+
+ private:
+  bool leaveWhenLoaded_ = false;
 };
 
 void registerNameplates(core::KindRegistry& kinds);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/language.hpp"
 #include "shell/name_screen_names.hpp"
 #include "shell/nickname_files.hpp"
 #include "shell/shell_names.hpp"
@@ -22,7 +23,7 @@ void saveNickname(app::Globals& g, services::Settings& settings, double id) {
 }
 
 void OkButton::onStep() {
-  setPicture(g().dil == 0 ? "tmm" : "okay");
+  setPicture(app::byLanguage(g().dil, "tmm", "okay"));
 }
 
 void OkButton::save() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/language.hpp"
 #include "platform/services/device.hpp"
 #include "shell/theme_looks.hpp"
 
@@ -44,11 +45,10 @@ void ThemeKnob::onStep() {
 }
 
 void BackgroundsCaption::onStep() {
-  static constexpr const char* kByLanguage[] = {"arkplanlar_tr", "arkplanlar_eng", "arkplanlar_AR"};
-  int dil = g().dil == 1 ? 1 : g().dil == 2 ? 2 : 0;
-  setPicture(kByLanguage[dil]);
+  setPicture(app::byLanguage(g().dil, "arkplanlar_tr", "arkplanlar_eng", "arkplanlar_AR"));
   blend = captionTint(g().renk);
-  alpha = 1;
+  // The caption belongs to the swatch tray: it closes with the tray, whichever button closed it.
+  alpha = world().first("o_geriy") ? 1 : 0;
 }
 
 void registerThemeDecorations(core::KindRegistry& kinds) {

@@ -69,7 +69,7 @@ bool isCountryTitle(double id) {
 std::optional<std::string_view> platePicture(double id, double dil, bool keyboardPlate) {
   auto index = titleIndex(id);
   if (!index) return std::nullopt;
-  if (*index == kMissionComplete && !keyboardPlate) return dil == 0 ? "son_tr" : "son_ing";
+  if (*index == kMissionComplete && !keyboardPlate) return app::byLanguage(dil, "son_tr", "son_ing");
   return byLanguage(kTitles[static_cast<std::size_t>(*index)], dil);
 }
 

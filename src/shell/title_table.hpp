@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "app/language.hpp"
+
 namespace velmo::shell {
 
 inline constexpr int kTitleCount = 35;
@@ -41,7 +43,7 @@ bool isCountryTitle(double id);
 std::optional<std::string_view> platePicture(double id, double dil, bool keyboardPlate = false);
 // The picture a two-picture button shows in language `dil`.
 inline std::string_view byLanguage(const Title& t, double dil) {
-  return dil == 0 ? t.turkish : t.english;
+  return app::byLanguage(dil, t.turkish, t.english);
 }
 
 }  // namespace velmo::shell

@@ -1,5 +1,6 @@
 #include "shell/vibration_switch.hpp"
 
+#include "app/language.hpp"
 #include "shell/vibration_files.hpp"
 
 namespace velmo::shell {
@@ -34,11 +35,10 @@ void VibrationSwitch::onCreate() {
 }
 
 void VibrationSwitch::onStep() {
-  bool english = g().dil == 1;
   if (on())
-    setPicture(english ? "titresim_acik_in" : "titresim_res_acik");
+    setPicture(app::byLanguage(g().dil, "titresim_res_acik", "titresim_acik_in"));
   else
-    setPicture(english ? "titresim_kapali_in" : "titresim_re_kapali");
+    setPicture(app::byLanguage(g().dil, "titresim_re_kapali", "titresim_kapali_in"));
 }
 
 void VibrationSwitch::onRelease(const core::PointerEvent&) {

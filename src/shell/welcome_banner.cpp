@@ -1,5 +1,6 @@
 #include "shell/welcome_banner.hpp"
 
+#include "app/language.hpp"
 #include "platform/audio/sound.hpp"
 #include "shell/shell_names.hpp"
 
@@ -47,7 +48,7 @@ void WelcomeBanner::onTimer(int index) {
 }
 
 void WelcomeBanner::onDraw(gfx::Canvas& canvas) {
-  setPicture(g().dil == 0 ? "wel2" : "wel");
+  setPicture(app::byLanguage(g().dil, "wel2", "wel"));
   drawSelf(canvas);
 }
 

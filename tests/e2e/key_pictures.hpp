@@ -33,7 +33,10 @@ class KeyPictures {
            "aaabb12\t60\t160\t0\t0\t1\nbasik_tus\t60\t160\t0\t0\t1\n"
            // The layout's other pictures are catalogued without files: they draw nothing.
            "klavye_yatagi\t720\t94\t0\t0\t1\nsiyah_tus\t40\t66\t0\t0\t1\nsiyah_tus2\t40\t95\t0\t0\t1\n"
-           "ritim_atak_dogme\t60\t43\t0\t0\t1\nritim_atak_dogme2\t66\t43\t0\t0\t1\nss\t50\t32\t0\t0\t1\n";
+           "ritim_atak_dogme\t60\t43\t0\t0\t1\nritim_atak_dogme_ing\t60\t43\t0\t0\t1\n"
+           "ritim_atak_dogme2\t66\t43\t0\t0\t1\nss_ince3\t50\t32\t0\t0\t1\nss_ince2\t50\t32\t0\t0\t1\n"
+           "ss_ince1\t50\t32\t0\t0\t1\nss_kal1\t50\t32\t0\t0\t1\nss_kal2\t50\t32\t0\t0\t1\n"
+           "ss_kal3\t50\t32\t0\t0\t1\n";
     std::string baked = dir_.path() + "/baked/pictures/";
     auto solid = [](Colour c) { return [c](int, int) { return c; }; };
     ok_ = sdl::testing::writePng(baked + "aaabb12.png", 120, 320, solid(kIvory)) &&

@@ -40,8 +40,9 @@ std::vector<std::string> only(const std::vector<std::string>& lines, const std::
 }
 
 TEST(StartChain, FirstRunGoesFromTheLoadingScreenToTheNameScreen) {
-  // A tap on the banner does nothing: only the banner's timer leaves the loading screen.
-  ChainRun r = run("frames 50\ntap 400 210\nframes 200\n");
+  // Untouched, the banner's timer leaves the loading screen (a touch release there goes on at once,
+  // through the start-up nameplate).
+  ChainRun r = run("frames 252\n");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.lines, (std::vector<std::string>{
                          "F 0 screen room0",

@@ -90,7 +90,7 @@ TEST(ThemeBackground, EachStartOfTheScreenBringsBackTheSavedTheme) {
   }
 }
 
-TEST(ThemeBackground, TheCaptionFollowsTheLanguageAndIsHeldOpaque) {
+TEST(ThemeBackground, TheCaptionFollowsTheLanguageAndIsHeldOpaqueWhileTheTrayIsOpen) {
   ShellWorld w("room261");
   core::Instance* caption = w.first("o_arkaplan_yazilar");
   for (auto [dil, picture] :
@@ -101,6 +101,13 @@ TEST(ThemeBackground, TheCaptionFollowsTheLanguageAndIsHeldOpaque) {
     EXPECT_EQ(w.pictureOf(*caption), picture);
     EXPECT_EQ(caption->alpha, 1);
   }
+  // Until the tray closes: the caption closes with it, by the tray's back button or by the menu.
+  w.run("tap o_geriy\nframes 1\n");
+  EXPECT_EQ(caption->alpha, 0);
+  ShellWorld m("room261");
+  m.run("tap o_gerisa\nframes 1\n");
+  EXPECT_EQ(m.world().count("o_geriy"), 0);
+  EXPECT_EQ(m.first("o_arkaplan_yazilar")->alpha, 0);
 }
 
 TEST(ThemeDecorations, TheShineSlidesWithTheTiltAndRestsOnTheGridOverAStopper) {

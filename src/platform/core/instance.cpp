@@ -70,10 +70,11 @@ Box Instance::box() const {
 }
 
 void Instance::drawSelf(gfx::Canvas& canvas) const {
-  if (picture == gfx::kNoPicture) return;
+  gfx::PictureId shown = drawnPicture();
+  if (shown == gfx::kNoPicture) return;
   gfx::SpriteCommand c;
-  c.picture = picture;
-  const gfx::Picture* pic = world_->pictures().get(picture);
+  c.picture = shown;
+  const gfx::Picture* pic = world_->pictures().get(shown);
   int frames = pic ? pic->frames : 1;
   c.frame = static_cast<int>(std::floor(frame)) % frames;
   if (c.frame < 0) c.frame += frames;

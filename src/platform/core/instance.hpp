@@ -143,6 +143,9 @@ class Instance : public InstanceState {
   Box box() const;
   // Draws the instance's own picture with its frame, scale, angle, alpha and blend.
   void drawSelf(gfx::Canvas& canvas) const;
+  // The picture drawSelf paints: the instance's own, unless a kind paints another form of it (of the
+  // same geometry; touches keep answering the own picture's box).
+  virtual gfx::PictureId drawnPicture() const { return picture; }
 };
 
 }  // namespace velmo::core

@@ -349,14 +349,7 @@ void drawGlass(Canvas& c) {
       setColour(cr, withAlpha(kWhiteInk, 0.18));
       cairo_fill(cr);
     }
-    // The lead of the window frame.
-    cairo_set_line_width(cr, 2);
-    setColour(cr, {0, 0, 0, 0.25});
-    for (double x = w / 4; x < w; x += w / 4) {
-      cairo_move_to(cr, x, 0);
-      cairo_line_to(cr, x, h);
-    }
-    cairo_stroke(cr);
+    // No window lead: the pane spans the band in one piece, so no line runs through the controls.
   }
 }
 
