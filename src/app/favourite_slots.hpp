@@ -15,8 +15,8 @@ inline constexpr std::array<double Globals::*, 9> kFavouriteSlots = {
 inline constexpr const char* kFavouriteSlotsFile = "kareler.ini";
 inline constexpr const char* kFavouriteSlotsSection = "Score";
 // "Score1" .. "Score9" for slot 1 .. 9.
-inline constexpr std::array<const char*, 9> kFavouriteSlotKeys = {"Score1", "Score2", "Score3", "Score4", "Score5",
-                                                                  "Score6", "Score7", "Score8", "Score9"};
+inline constexpr std::array<const char*, 9> kFavouriteSlotKeys = {
+    "Score1", "Score2", "Score3", "Score4", "Score5", "Score6", "Score7", "Score8", "Score9"};
 
 // True while any slot holds the id.
 inline bool inAnyFavouriteSlot(const Globals& g, double favouriteId) {

@@ -101,7 +101,9 @@ void registerAdLockCover(core::KindRegistry& kinds, const UnlockGroup& group) {
 
 void registerAdUnlock(core::KindRegistry& kinds) {
   for (const UnlockGroup& group : unlockGroups()) {
-    kinds.add<AdUnlockPrompt>(group.prompt, group.number).picture(group.pictures[0]).depth(app::kAdPromptDepth);
+    kinds.add<AdUnlockPrompt>(group.prompt, group.number)
+        .picture(group.pictures[0])
+        .depth(app::kAdPromptDepth);
     if (group.number <= kVoiceGroupCount) registerAdLockCover(kinds, group);
   }
 }

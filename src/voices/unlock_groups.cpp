@@ -8,9 +8,12 @@ namespace {
 using app::Globals;
 
 // The prompt's picture says how many entries it opens: three, two or one.
-#define THREE {"izle_3llu_tr", "izle_3llu_ing", "izle_3llu_ar"}
-#define TWO {"izle2_3llu_tr", "izle2_3llu_in", "izle2_3llu_ar"}
-#define ONE {"izle_4llu_tr", "izle_4llu_in", "izle_4llu_ar"}
+#define THREE \
+  { "izle_3llu_tr", "izle_3llu_ing", "izle_3llu_ar" }
+#define TWO \
+  { "izle2_3llu_tr", "izle2_3llu_in", "izle2_3llu_ar" }
+#define ONE \
+  { "izle_4llu_tr", "izle_4llu_in", "izle_4llu_ar" }
 
 constexpr UnlockGroup kGroups[] = {
     {1, &Globals::reklam_1, "rek_1.ini", "b_ses_23_reklam", 526, 271, "b_reklam1_secildi", THREE},

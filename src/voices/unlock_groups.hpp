@@ -12,13 +12,13 @@
 namespace velmo::voices {
 
 struct UnlockGroup {
-  int number;                     // 1 .. 11
-  double app::Globals::*flag;     // `reklam_N`
-  const char* file;               // `rek_N.ini`, section "Score", key "Score2"
-  const char* cover;              // the ad-lock cover over the group's entries
-  double coverX, coverY;          // where the list's opener lays it
-  const char* prompt;             // the ad-unlock prompt the cover brings up
-  const char* pictures[3];        // the prompt's picture by language: Turkish, English, Arabic
+  int number;                  // 1 .. 11
+  double app::Globals::*flag;  // `reklam_N`
+  const char* file;            // `rek_N.ini`, section "Score", key "Score2"
+  const char* cover;           // the ad-lock cover over the group's entries
+  double coverX, coverY;       // where the list's opener lays it
+  const char* prompt;          // the ad-unlock prompt the cover brings up
+  const char* pictures[3];     // the prompt's picture by language: Turkish, English, Arabic
 };
 
 // Groups 1 .. 11 in order; group N is element N - 1.

@@ -29,7 +29,8 @@ const VoiceGrid& voiceGrid() {
 
 void VoiceBrowserOpener::onRelease(const core::PointerEvent&) {
   core::World& w = world();
-  for (int number = 1; number <= kVoiceGroupCount; ++number) readGroupAndCoverIfLocked(w, *unlockGroup(number));
+  for (int number = 1; number <= kVoiceGroupCount; ++number)
+    readGroupAndCoverIfLocked(w, *unlockGroup(number));
   app::deactivateMainScreenSet(w);
   w.create(kBackdrop, 0, 0);
   w.create(kCloseButton, kCloseX, kCloseY);

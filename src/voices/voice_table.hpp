@@ -1,6 +1,7 @@
 #pragma once
 // The voice browser's fifty voice buttons as data: one row per button `b_ses_N`. Every button behaves
-// alike; only its row differs. A button's own picture, its instrument on a tile, bears its kind's name. Four rows select another voice than their number (two swapped pairs).
+// alike; only its row differs. A button's own picture, its instrument on a tile, bears its kind's name. Four
+// rows select another voice than their number (two swapped pairs).
 
 #include <span>
 

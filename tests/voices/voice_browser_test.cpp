@@ -1,16 +1,17 @@
 // The voice browser over the keyboard screen: the grid and its covers, the voice and kit-hit buttons,
 // and the ad-unlock prompts of the four voice groups.
 
+#include "voices/voice_browser.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <variant>
 #include <string>
+#include <variant>
 
 #include "support/panel_world.hpp"
 #include "voices/kit_table.hpp"
-#include "voices/voice_browser.hpp"
 #include "voices/voice_table.hpp"
 
 namespace velmo::testing {
@@ -23,19 +24,22 @@ void openBrowser(PanelWorld& p) {
 }
 
 void unlockAll(PanelWorld& p) {
-  for (int n = 1; n <= 4; ++n) p.settings().writeReal("rek_" + std::to_string(n) + ".ini", "Score", "Score2", 1);
+  for (int n = 1; n <= 4; ++n)
+    p.settings().writeReal("rek_" + std::to_string(n) + ".ini", "Score", "Score2", 1);
 }
 
 // Releases an entry where it stands now (the list may stand scrolled).
 void release(PanelWorld& p, const std::string& kind) {
   core::Instance* i = p.world().first(kind);
   ASSERT_TRUE(i) << kind;
-  p.run("touch 3 down " + std::to_string(i->x + 60) + " " + std::to_string(i->y) + "\nframes 1\ntouch 3 up\nframes 1\n");
+  p.run("touch 3 down " + std::to_string(i->x + 60) + " " + std::to_string(i->y) +
+        "\nframes 1\ntouch 3 up\nframes 1\n");
 }
 
 int countLines(const PanelWorld& p, const std::string& part) {
-  return static_cast<int>(
-      std::count_if(p.log().begin(), p.log().end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+  return static_cast<int>(std::count_if(p.log().begin(), p.log().end(), [&](const std::string& l) {
+    return l.find(part) != std::string::npos;
+  }));
 }
 
 TEST(VoiceBrowser, LaysTheTenBySixGridAndFreezesTheKeyboardScreen) {

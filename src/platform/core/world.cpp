@@ -365,16 +365,14 @@ void World::runTouches() {
       i.onLeave();
   });
   for (const auto& p : pointers)
-    if (p.pressed)
-      each([&](Instance& i) { i.onPressAnywhere(event(p)); });
+    if (p.pressed) each([&](Instance& i) { i.onPressAnywhere(event(p)); });
   for (const auto& p : pointers) {
     if (!p.down) continue;
     each([&](Instance& i) { i.onHeldAnywhere(event(p)); });
     break;  // once a frame, for the first finger down
   }
   for (const auto& p : pointers)
-    if (p.released)
-      each([&](Instance& i) { i.onReleaseAnywhere(event(p)); });
+    if (p.released) each([&](Instance& i) { i.onReleaseAnywhere(event(p)); });
 
   for (const auto& p : pointers) {
     DragEvent d{p.id, p.x, p.y, p.downX, p.downY, p.x - p.previousX, p.y - p.previousY};

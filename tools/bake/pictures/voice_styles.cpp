@@ -47,8 +47,8 @@ void lute(cairo_t* cr, Rgba ink, Rgba dark, double bodyRx, double bodyRy, double
   else {
     // A pear: narrow towards the neck.
     cairo_move_to(cr, 50, cy - bodyRy * 1.25);
-    cairo_curve_to(cr, 50 + bodyRx * 0.6, cy - bodyRy * 1.1, 50 + bodyRx * 1.1, cy - bodyRy * 0.2, 50 + bodyRx,
-                   cy + bodyRy * 0.3);
+    cairo_curve_to(cr, 50 + bodyRx * 0.6, cy - bodyRy * 1.1, 50 + bodyRx * 1.1, cy - bodyRy * 0.2,
+                   50 + bodyRx, cy + bodyRy * 0.3);
     cairo_curve_to(cr, 50 + bodyRx * 0.9, cy + bodyRy, 50 - bodyRx * 0.9, cy + bodyRy, 50 - bodyRx,
                    cy + bodyRy * 0.3);
     cairo_curve_to(cr, 50 - bodyRx * 1.1, cy - bodyRy * 0.2, 50 - bodyRx * 0.6, cy - bodyRy * 1.1, 50,
@@ -474,8 +474,8 @@ void drawInstrument(cairo_t* cr, Params& p, const std::string& name, Rgba ink, R
 }
 
 // The instrument in the box (x, y, size x size).
-void placeInstrument(cairo_t* cr, Params& p, const std::string& name, double x, double y, double size, Rgba ink,
-                     Rgba dark) {
+void placeInstrument(cairo_t* cr, Params& p, const std::string& name, double x, double y, double size,
+                     Rgba ink, Rgba dark) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, size / 100, size / 100);
