@@ -8,6 +8,7 @@
 #include "voices/list_plates.hpp"
 #include "voices/selection_frame.hpp"
 #include "voices/unlock_groups.hpp"
+#include "voices/voice_display.hpp"
 
 namespace velmo::voices {
 namespace {
@@ -65,8 +66,6 @@ void registerVoiceButtons(core::KindRegistry& kinds) {
     std::string kind = "b_ses_" + std::to_string(row.number);
     kinds.add<VoiceButton>(kind, index++).picture(kind).depth(app::kListFrontDepth);
   }
-  // Shows what a voice control gave it; until then the keyboard's starting voice, NO:05's picture.
-  kinds.add<app::Object>(kVoiceDisplay).picture("elektoo").depth(-6);
 }
 
 }  // namespace velmo::voices

@@ -24,9 +24,6 @@ class VoiceButton : public app::Object {
   bool grown_ = false;
 };
 
-// The voice picture display of the keyboard screen: it shows what a voice control last gave it.
-inline constexpr const char* kVoiceDisplay = "o_ekran_ses";
-
 void registerVoiceButtons(core::KindRegistry& kinds);
 
 }  // namespace velmo::voices

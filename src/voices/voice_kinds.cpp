@@ -10,6 +10,7 @@
 #include "voices/swipe_hint.hpp"
 #include "voices/voice_browser.hpp"
 #include "voices/voice_button.hpp"
+#include "voices/voice_display.hpp"
 
 namespace velmo::voices {
 
@@ -22,6 +23,7 @@ void registerVoiceKinds(core::KindRegistry& kinds) {
   registerListScroller(kinds);
   registerVoiceBrowserOpener(kinds);
   registerVoiceButtons(kinds);
+  registerVoiceDisplay(kinds);
   registerKitHitButtons(kinds);
   registerAdUnlock(kinds);
 }

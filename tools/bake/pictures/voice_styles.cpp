@@ -395,8 +395,22 @@ void whistle(cairo_t* cr, Rgba ink, Rgba dark) {
 }
 
 void drawInstrument(cairo_t* cr, Params& p, const std::string& name, Rgba ink, Rgba dark) {
-  if (name == "saz") {
+  if (auto plus = name.find('+'); plus != std::string::npos) {
+    // A layered voice: its two instruments side by side, the first behind.
+    for (int k = 0; k < 2; ++k) {
+      cairo_save(cr);
+      cairo_translate(cr, k == 0 ? -6 : 30, k == 0 ? 0 : 14);
+      cairo_scale(cr, 0.76, 0.76);
+      cairo_new_path(cr);
+      drawInstrument(cr, p, k == 0 ? name.substr(0, plus) : name.substr(plus + 1),
+                     k == 0 ? withAlpha(ink, 0.7) : ink, dark);
+      cairo_restore(cr);
+    }
+  } else if (name == "saz") {
     lute(cr, ink, dark, 17, 20, 2, false);
+  } else if (name == "cura") {
+    // The four-stringed small saz: a short neck on a small body.
+    lute(cr, ink, dark, 13, 15, 26, false);
   } else if (name == "elektro_saz") {
     lute(cr, ink, dark, 17, 20, 2, false);
     cairo_move_to(cr, 78, 30);  // a spark: the electric saz
