@@ -1,6 +1,7 @@
 #include "screens/app_screens.hpp"
 
 #include "app/screens.hpp"
+#include "favourites/favourite_kinds.hpp"
 #include "keyboard/keyboard_kinds.hpp"
 #include "rhythm/rhythm_kinds.hpp"
 #include "screens/keyboard_screen.hpp"
@@ -27,6 +28,7 @@ void registerKinds(core::KindRegistry& kinds) {
   rhythm::registerRhythmKinds(kinds);
   songgame::registerSongGameKinds(kinds);
   voices::registerVoiceKinds(kinds);
+  favourites::registerFavouriteKinds(kinds);
   // Last: it marks kinds of other subsystems.
   voices::letTouchesThroughPanels(kinds);
 }

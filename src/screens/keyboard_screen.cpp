@@ -81,6 +81,7 @@ constexpr Slot kRhythmBand[] = {
     {"o_ritt", 258, 146, 16, 12, Role::Display, Placed::Now},
     {"start_efeki", 282, 146, 20, 8, Role::Display, Placed::Now, 10, 4},
     {"o_cd", 505, 127, 30, 30, Role::Display, Placed::Now, 15, 15},
+    {"o_ekran_ses", 306, 141, 106, 18, Role::Display, Placed::Now},
     {"o_aaa", 244, 164, 40, 36, Role::Control, Placed::Later},
     {"o_bbb", 288, 164, 40, 36, Role::Control, Placed::Later},
     {"o_ccc", 332, 164, 40, 36, Role::Control, Placed::Later},
@@ -137,7 +138,7 @@ constexpr Slot kRhythmBand[] = {
     {"islik", 342, 286, 40, 36, Role::Control, Placed::Later},
     {"zilgit", 386, 286, 40, 36, Role::Control, Placed::Later},
     {"ziller", 430, 286, 40, 36, Role::Control, Placed::Later},
-    {"o_ses_acma_dugme", 474, 286, 84, 36, Role::Control, Placed::Later},
+    {"o_ses_acma_dugme", 474, 286, 84, 36, Role::Control, Placed::Now},
     {"o_ritim_acma_dugme", 562, 286, 84, 36, Role::Control, Placed::Later},
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The voice selection subsystem's kinds: the list panels' shared chrome, close button and scroller.
+// The voice selection subsystem's kinds: the list panels' shared chrome, close button and scroller; the
+// voice browser's opener, voice and kit-hit buttons, the voice display; the ad-lock covers and prompts.
 
 #include "platform/core/kind.hpp"
 

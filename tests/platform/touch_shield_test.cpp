@@ -118,5 +118,44 @@ TEST(SelfDestroy, FinishesItsOwnEventAndSparesNoLaterVictim) {
   EXPECT_EQ(h.world->count("spawned"), 1);
 }
 
+// A release that creates an object under the finger: neither that touch nor another finger lifted in
+// the same frame reaches the new object; the next touch does.
+TEST(CreatedInATouch, HearsOfNoTouchOfItsOwnFrame) {
+  Harness h;
+  h.hooks["a"].release = [](Probe& p) {
+    if (!p.world().exists("spawned")) p.world().create("spawned", 0, 0);
+  };
+  for (const char* k : {"spawned"}) {
+    h.hooks[k].press = [](Probe&) {};
+    h.hooks[k].release = [](Probe&) {};
+    h.hooks[k].held = [](Probe&) {};
+    h.hooks[k].dragEnd = [](Probe&, const core::DragEvent&) {};
+  }
+  h.screens.place("stage", "a", 0, 0);
+  h.start("stage");
+  core::World& w = *h.world;
+  auto spawned = [&h] {
+    Lines out;
+    for (const auto& l : touches(h.lines))
+      if (l.find("spawned:") != std::string::npos) out.push_back(l);
+    return out;
+  };
+  w.pointers().down(0, 10, 10);
+  w.pointers().down(1, 20, 20);
+  h.frames(1);
+  w.pointers().move(0, 40, 10);
+  h.frames(1);
+  w.pointers().up(0);
+  w.pointers().up(1);
+  h.frames(1);
+  EXPECT_EQ(spawned(), (Lines{}));
+  EXPECT_TRUE(w.exists("spawned"));
+  w.pointers().down(0, 10, 10);
+  h.frames(1);
+  w.pointers().up(0);
+  h.frames(1);
+  EXPECT_EQ(spawned(), (Lines{"F4 spawned:press", "F4 spawned:held", "F5 spawned:release"}));
+}
+
 }  // namespace
 }  // namespace velmo::testing

@@ -28,7 +28,6 @@ PanelWorld::PanelWorld(const std::string& screen) {
   kinds_.add<StandIn>(kStyleButtonStandIn).picture("b_ses_bos");
   auto unbuilt = [this](const char* kind) { return kinds_.find(kind) == core::kNoKind; };
   if (unbuilt("aa6")) kinds_.add<StandIn>("aa6").picture("b_ses_bos");
-  if (unbuilt("b_ses_1")) kinds_.add<StandIn>("b_ses_1").picture("b_ses_bos").depth(-1111111);
   if (unbuilt("o_tamam_sutu")) kinds_.add<StandIn>("o_tamam_sutu").picture("kenar").depth(-1111112);
   voices::letTouchesThroughPanels(kinds_);
 
@@ -47,6 +46,11 @@ PanelWorld::PanelWorld(const std::string& screen) {
   world_->onFrameStart = [this](std::int64_t frame) { log_.setFrame(frame); };
   headless::ScriptHooks hooks;
   app::addGlobalHooks(hooks, context_.globals);
+  hooks.setOnline = [this](bool online) { services_.network.setOnline(online); };
+  hooks.scriptAd = [this](std::string_view kind, std::string_view state) {
+    services::AdKind k;
+    return services::parseAdKind(kind, k) && services_.ads.script(k, state);
+  };
   driver_ = std::make_unique<headless::ScriptDriver>(*world_, log_, hooks);
   world_->start(screen);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A headless keyboard screen for the panel tests: the app's own kinds and screens, settings files in a
-// fresh directory, the script driver, and stand-ins for the kinds later parts of the app build (every
-// missing member of the main-screen set, a style button, a tempo zone that answers under panels, a
-// list entry and the blink marker). A stand-in counts its steps, timers, presses and releases.
+// fresh directory, the script driver (with `net` and `ad` lines), and stand-ins for the kinds later
+// parts of the app build (every missing member of the main-screen set, a style button, a tempo zone
+// that answers under panels, the blink marker). A stand-in counts its steps, timers, presses and
+// releases.
 
 #include <filesystem>
 #include <memory>
@@ -32,8 +33,8 @@ class StandIn : public app::Object {
 // Where the stand-ins outside the main-screen set stand on both keyboard screens.
 inline constexpr const char* kStyleButtonStandIn = "style_button_stand_in";
 inline constexpr double kStyleButtonX = 300, kStyleButtonY = 300;
-inline constexpr double kTempoZoneX = 450, kTempoZoneY = 300;      // `aa6`
-inline constexpr double kEntryX = 40, kEntryY = 150;               // `b_ses_1`
+inline constexpr double kTempoZoneX = 450, kTempoZoneY = 300;  // `aa6`
+inline constexpr double kEntryX = 40, kEntryY = 150;           // where a test lays `b_ses_1`
 
 class PanelWorld {
  public:

@@ -145,14 +145,14 @@ TEST(ListChrome, PopInsSelectionFrameAndBlinkMarker) {
 // A list layer as wide as the rhythm list's: an entry at the left, four EMPTY tiles far to the right.
 struct WideList {
   PanelWorld p;
-  StandIn* entry = nullptr;
+  core::Instance* entry = nullptr;
   core::Instance* last = nullptr;
   WideList() {
     p.frames(1);
     p.openList();
     p.world().create("b_ses_1", kEntryX, kEntryY);
     for (double x : {1276, 1401, 1526, 1651}) last = p.world().create("b_ses_bos", x, 385);
-    entry = p.standIn("b_ses_1");
+    entry = p.world().first("b_ses_1");
     p.frames(12);
   }
   core::Instance& scroller() { return *p.world().first("serit_kaydirma"); }
@@ -220,11 +220,12 @@ TEST(Scroller, FollowsTheFingerWithinTheContentAndAHeldTouchStopsItsCoast) {
 TEST(Scroller, ASwipeSelectsNothingATapDoes) {
   WideList l;
   l.p.run("touch 0 down 60 150\nframes 1\ntouch 0 move 66 150\nframes 1\ntouch 0 up\nframes 1\n");
-  EXPECT_EQ(l.entry->releases, 1);  // 6 px: still a tap
+  EXPECT_EQ(l.p.globals().ritimsayi, 81);  // 6 px: still a tap, which selects NO:01
+  l.p.globals().ritimsayi = 0;
   l.p.run(
       "touch 0 down 60 150\nframes 1\ntouch 0 move 50 150\nframes 1\ntouch 0 move 45 150\nframes 1\n"
       "touch 0 up\nframes 1\n");
-  EXPECT_EQ(l.entry->releases, 1);
+  EXPECT_EQ(l.p.globals().ritimsayi, 0);
   EXPECT_NE(l.entry->x, kEntryX);
 }
 

@@ -303,6 +303,15 @@ void World::runKeys() {
 void World::runTouches() {
   const auto& pointers = pointers_.all();
   if (pointers.empty()) return;
+  // The frame's touches reach the instances that stood when they began: one that a touch creates (a
+  // prompt made by a cover's release, a list made by its opener) hears of it from the next frame on.
+  const std::size_t standing = instances_.size();
+  auto each = [&](auto&& f) {
+    for (std::size_t k = 0; k < standing && !stopEvents_; ++k) {
+      Instance* i = instances_[k].get();
+      if (i->active() && !i->destroyed()) f(*i);
+    }
+  };
   auto event = [](const input::Pointer& p) { return PointerEvent{p.id, p.x, p.y}; };
   // Where a shield lies under a pointer, what is drawn behind the nearest such shield is out of reach.
   // The shields are taken as the frame's touches begin, so a touch that removes a shield is still
@@ -325,23 +334,23 @@ void World::runTouches() {
 
   for (const auto& p : pointers)
     if (p.pressed)
-      forEachEligible(instances_, stopEvents_, [&](Instance& i) {
+      each([&](Instance& i) {
         if (under(i, p)) i.onPress(event(p));
       });
   for (const auto& p : pointers)
     if (p.released && !p.claimed)
-      forEachEligible(instances_, stopEvents_, [&](Instance& i) {
+      each([&](Instance& i) {
         if (under(i, p)) i.onRelease(event(p));
       });
   // Held and hovered come once a frame per instance, whichever pointers lie on it.
-  forEachEligible(instances_, stopEvents_, [&](Instance& i) {
+  each([&](Instance& i) {
     for (const auto& p : pointers)
       if (p.down && under(i, p)) {
         i.onHeld(event(p));
         return;
       }
   });
-  forEachEligible(instances_, stopEvents_, [&](Instance& i) {
+  each([&](Instance& i) {
     const input::Pointer* over = nullptr;
     for (const auto& p : pointers)
       if (under(i, p)) {
@@ -356,24 +365,22 @@ void World::runTouches() {
       i.onLeave();
   });
   for (const auto& p : pointers)
-    if (p.pressed)
-      forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onPressAnywhere(event(p)); });
+    if (p.pressed) each([&](Instance& i) { i.onPressAnywhere(event(p)); });
   for (const auto& p : pointers) {
     if (!p.down) continue;
-    forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onHeldAnywhere(event(p)); });
+    each([&](Instance& i) { i.onHeldAnywhere(event(p)); });
     break;  // once a frame, for the first finger down
   }
   for (const auto& p : pointers)
-    if (p.released)
-      forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onReleaseAnywhere(event(p)); });
+    if (p.released) each([&](Instance& i) { i.onReleaseAnywhere(event(p)); });
 
   for (const auto& p : pointers) {
     DragEvent d{p.id, p.x, p.y, p.downX, p.downY, p.x - p.previousX, p.y - p.previousY};
     if (p.dragStarted)
-      forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onDragStart(d); });
+      each([&](Instance& i) { i.onDragStart(d); });
     else if (p.dragging && p.moved)
-      forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onDragUpdate(d); });
-    if (p.dragEnded) forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onDragEnd(d); });
+      each([&](Instance& i) { i.onDragUpdate(d); });
+    if (p.dragEnded) each([&](Instance& i) { i.onDragEnd(d); });
   }
 }
 

@@ -4,8 +4,9 @@
 // One frame, in order: input is latched; timers count down and fire; key events; touch events;
 // service callbacks; per-frame steps; movement and paths; collisions and leaving the screen; removal
 // of destroyed instances; world draw (larger depth first); overlay draw. An instance created during
-// a phase takes part from the next phase on. A go-to lets the asking event finish, runs no further
-// instance event in that frame, and the new screen is built at the end of the frame.
+// a phase takes part from the next phase on (all the touch events of a frame are one phase). A go-to
+// lets the asking event finish, runs no further instance event in that frame, and the new screen is
+// built at the end of the frame.
 
 #include <cstdint>
 #include <functional>

@@ -1,0 +1,111 @@
+#include "voices/ad_unlock.hpp"
+
+#include <iostream>
+
+#include "app/ad_messages.hpp"
+#include "app/panel_depths.hpp"
+#include "voices/list_helpers.hpp"
+#include "voices/rewarded_video.hpp"
+
+namespace velmo::voices {
+namespace {
+
+constexpr PopIn kCoverPopIn{PopIn::Grows::Width, 0.1, 1};
+constexpr PopIn kPromptPopIn{PopIn::Grows::Width, 0.2, 1};
+constexpr const char* kSection = "Score";
+constexpr const char* kKey = "Score2";
+
+void showMessage(const services::Services& s, const char* text) {
+  if (s.messageBox) s.messageBox->show(text);
+}
+
+bool online(const services::Services& s) {
+  return s.network && s.network->online();
+}
+
+}  // namespace
+
+void AdLockCover::onCreate() {
+  xscale = 0;
+  yscale = 1;
+}
+
+void AdLockCover::onStep() {
+  popInStep(*this, kCoverPopIn, grown_);
+}
+
+void AdLockCover::onRelease(const core::PointerEvent&) {
+  world().destroyAll(group().prompt);
+  world().create(group().prompt, x, y);
+}
+
+const UnlockGroup& AdLockCover::group() const {
+  return *unlockGroup(row());
+}
+
+void AdUnlockPrompt::onCreate() {
+  xscale = 0;
+  yscale = 1;
+}
+
+void AdUnlockPrompt::onStep() {
+  popInStep(*this, kPromptPopIn, grown_);
+  const UnlockGroup& gr = group();
+  pictureByLanguage(*this, g().dil, {gr.pictures[0], gr.pictures[1], gr.pictures[2]});
+}
+
+void AdUnlockPrompt::onPress(const core::PointerEvent&) {
+  const services::Services& s = services();
+  if (!online(s)) {
+    showMessage(s, app::kInternetRequiredMessage);
+    return;
+  }
+  const UnlockGroup& gr = group();
+  double& flag = g().*(gr.flag);
+  if (showRewardedVideoOrRequestOne(s)) {
+    // The video is the price of the unlock: it holds from now on, whatever the file says.
+    flag = 1;
+    if (!settings().writeReal(gr.file, kSection, kKey, 1))
+      std::cerr << "velmo: group " << gr.number << " stays unlocked for this run, but " << gr.file
+                << " could not be saved; the next opening of its list tries again\n";
+  } else {
+    showMessage(s, app::kAdNotReadyMessage);
+    flag = readGroupFile(settings(), gr);
+  }
+  if (flag != 1) return;
+  world().destroyAll(gr.cover);
+  world().destroyAll(gr.prompt);  // this one included
+}
+
+const UnlockGroup& AdUnlockPrompt::group() const {
+  return *unlockGroup(row());
+}
+
+void readGroupAndCoverIfLocked(core::World& world, const UnlockGroup& group) {
+  app::Globals& g = static_cast<app::Context*>(world.userData())->globals;
+  services::Settings* settings = world.services().settings;
+  double& flag = g.*(group.flag);
+  if (flag == 1) {
+    // Unlocked in this run: a file that does not say so lost the write, which is made again.
+    if (settings && readGroupFile(*settings, group) != 1) settings->writeReal(group.file, kSection, kKey, 1);
+  } else {
+    flag = 0;
+    flag = settings ? readGroupFile(*settings, group) : 0;
+  }
+  if (flag == 0) world.create(group.cover, group.coverX, group.coverY);
+}
+
+void registerAdLockCover(core::KindRegistry& kinds, const UnlockGroup& group) {
+  kinds.add<AdLockCover>(group.cover, group.number).picture(group.cover).depth(app::kAdCoverDepth);
+}
+
+void registerAdUnlock(core::KindRegistry& kinds) {
+  for (const UnlockGroup& group : unlockGroups()) {
+    kinds.add<AdUnlockPrompt>(group.prompt, group.number)
+        .picture(group.pictures[0])
+        .depth(app::kAdPromptDepth);
+    if (group.number <= kVoiceGroupCount) registerAdLockCover(kinds, group);
+  }
+}
+
+}  // namespace velmo::voices
