@@ -8,6 +8,11 @@ namespace {
 
 using Kind = MixerCommand::Kind;
 
+// The bus a voice sounds in: the bass group has no samples of its own, it is a band of the rhythm bus.
+int busOf(GainGroup group) {
+  return group == GainGroup::Notes ? 0 : 1;
+}
+
 std::size_t framesFor(double seconds, double rate) {
   return seconds > 0 ? static_cast<std::size_t>(seconds * rate + 0.5) : 0;
 }
@@ -24,6 +29,7 @@ Mixer::Mixer(const SampleBank& bank, MixerConfig config)
       voices_(config.voices),
       fading_(config.voices),
       buses_(2 * kChannels * std::max<std::size_t>(config.blockFrames, 1)),
+      bassBand_(config.outputRate),
       appliedRate_(config.outputRate),
       limiter_(config.outputRate) {
   config_.blockFrames = std::max<std::size_t>(config_.blockFrames, 1);
@@ -279,6 +285,7 @@ void Mixer::mix(float* interleaved, std::size_t frames) noexcept {
       if (v.handle != kNoSound) v.retune(rate);
     for (std::size_t i = 0; i < fadingCount_; ++i) fading_[i].retune(rate);
     limiter_.setSampleRate(rate);
+    bassBand_.setSampleRate(rate);
   }
   MixerCommand c;
   while (commands_.pop(c)) apply(c);
@@ -308,34 +315,38 @@ void Mixer::mixBlock(float* out, std::size_t frames, std::size_t firstFrame) noe
       v.sounded = true;
       if (onset) onset(onsetContext_.load(std::memory_order_relaxed), v.handle, firstFrame);
     }
-    if (!renderVoice(v, buses[static_cast<int>(v.group)], frames)) {
+    if (!renderVoice(v, buses[busOf(v.group)], frames)) {
       ended_[k].store(v.handle, std::memory_order_release);
       v.handle = kNoSound;
     }
   }
   for (std::size_t i = 0; i < fadingCount_;) {
     MixerVoice& v = fading_[i];
-    if (renderVoice(v, buses[static_cast<int>(v.group)], frames)) {
+    if (renderVoice(v, buses[busOf(v.group)], frames)) {
       ++i;
     } else {
       v = fading_[--fadingCount_];
     }
   }
 
-  GainRamp& notes = groupGain_[0];
-  GainRamp& rhythm = groupGain_[1];
-  if (!notes.moving() && !rhythm.moving() && !pauseGain_.moving()) {
+  GainRamp& notes = groupGain_[static_cast<int>(GainGroup::Notes)];
+  GainRamp& rhythm = groupGain_[static_cast<int>(GainGroup::Rhythm)];
+  GainRamp& bass = groupGain_[static_cast<int>(GainGroup::Bass)];
+  if (!notes.moving() && !rhythm.moving() && !bass.moving() && !pauseGain_.moving()) {
     const float gn = notes.value() * pauseGain_.value();
     const float gr = rhythm.value() * pauseGain_.value();
-    for (std::size_t i = 0; i < values; ++i) out[i] = buses[0][i] * gn + buses[1][i] * gr;
+    const float gb = bass.value();
+    for (std::size_t i = 0; i < values; ++i)
+      out[i] = buses[0][i] * gn + bassBand_.apply(static_cast<int>(i % kChannels), buses[1][i], gb) * gr;
   } else {
     for (std::size_t f = 0; f < frames; ++f) {
       const float p = pauseGain_.next();
       const float gn = notes.next() * p;
       const float gr = rhythm.next() * p;
+      const float gb = bass.next();
       for (int c = 0; c < kChannels; ++c) {
         const std::size_t i = f * kChannels + c;
-        out[i] = buses[0][i] * gn + buses[1][i] * gr;
+        out[i] = buses[0][i] * gn + bassBand_.apply(c, buses[1][i], gb) * gr;
       }
     }
   }
