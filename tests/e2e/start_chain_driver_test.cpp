@@ -77,8 +77,9 @@ TEST(StartChain, AReleaseOnTheLogoScreenSkipsToTheKeyboardAndSilencesTheOpening)
   EXPECT_EQ(r.exitCode, 0);
   std::vector<std::string> tail(r.lines.end() - 5, r.lines.end());
   // The keyboard screen's gain knobs set their groups as they are made.
-  EXPECT_EQ(tail, (std::vector<std::string>{"F 30 stop qorvitsesi", "F 30 stop zillers", "F 30 screen room261",
-                                            "F 30 gain bass 1", "F 30 gain rhythm 1"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"F 30 stop qorvitsesi", "F 30 stop zillers", "F 30 screen room261",
+                                      "F 30 gain bass 1", "F 30 gain rhythm 1"}));
 }
 
 TEST(StartChain, TheNameChangeRoadTakesDownTheBannerAndItsBackButtonReturnsThroughTheGate) {

@@ -16,10 +16,16 @@ struct Fader {
   double app::Globals::*count;
   const char* lamps[7];
 };
-const Fader kVoice{"obj_Slider", "obj_Thing", true, &app::Globals::ses_lamba_sayisi,
+const Fader kVoice{"obj_Slider",
+                   "obj_Thing",
+                   true,
+                   &app::Globals::ses_lamba_sayisi,
                    {"o_ses_", "o_ses_2", "o_ses_3", "o_ses_4", "o_ses_5", "o_ses_6", "o_ses_7"}};
 const Fader kRhythm{
-    "obj_Slider34", "obj_Thing32", false, &app::Globals::ritim_lamba_sayisi,
+    "obj_Slider34",
+    "obj_Thing32",
+    false,
+    &app::Globals::ritim_lamba_sayisi,
     {"o_ses_25", "o_ses_226", "o_ses_327", "o_ses_428", "o_ses_529", "o_ses_630", "o_ses_731"}};
 
 constexpr double kTop = 96, kBottom = 222;  // the handles' travel on the keyboard screen
@@ -60,7 +66,7 @@ struct ZoneCase {
 };
 // Zone 7 at the top of the travel, zone 1 at the bottom.
 const ZoneCase kZones[] = {{7, kTop, 180, 1}, {6, 121, 150, 0.9}, {5, 140, 120, 0.8}, {4, 159, 90, 0.6},
-                           {3, 178, 60, 0.4},  {2, 197, 30, 0.2},  {1, kBottom, 0, 0}};
+                           {3, 178, 60, 0.4}, {2, 197, 30, 0.2},  {1, kBottom, 0, 0}};
 
 TEST(FaderTest, TheZoneTouchedSetsTheCountTheLampsAndTheIndicator) {
   for (const Fader* f : {&kVoice, &kRhythm})

@@ -92,7 +92,9 @@ void registerFaders(core::KindRegistry& kinds) {
       kinds.add<LevelZone>(f.zones[k], fader * 7 + k).picture("fader_bolge").collidesWith(f.handle);
       kinds.add<LevelLamp>(f.lamps[k], fader * 7 + k).picture("fader_lamba").depth(kLampDepth);
     }
-    kinds.add<app::Object>(f.indicator).picture(f.indicatorTurns ? "fader_ibre" : "fader_isik").depth(kLampDepth);
+    kinds.add<app::Object>(f.indicator)
+        .picture(f.indicatorTurns ? "fader_ibre" : "fader_isik")
+        .depth(kLampDepth);
     ++fader;
   }
 }

@@ -19,7 +19,7 @@ struct GainBand {
 };
 
 // In test order: the last band whose `above` the angle exceeds wins; at exactly 0 none holds.
-inline constexpr GainBand kGainBands[] = {{0, 1, 100},   {50, 0.8, 80},  {100, 0.6, 60},
+inline constexpr GainBand kGainBands[] = {{0, 1, 100},    {50, 0.8, 80},  {100, 0.6, 60},
                                           {150, 0.4, 40}, {200, 0.2, 20}, {300, 0, 0}};
 
 // The band an angle falls in, or null at 0 and below (gain and level stay as they were).
