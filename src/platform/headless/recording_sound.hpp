@@ -1,6 +1,6 @@
 #pragma once
-// The headless sound: plays nothing, writes every call to the event log, and keeps enough state to
-// answer whether a handle still plays (a sound plays until it is stopped).
+// The headless sound: plays nothing, writes every call to the event log (a gain only when it changes),
+// and keeps enough state to answer whether a handle still plays (a sound plays until it is stopped).
 
 #include <optional>
 #include <string>
