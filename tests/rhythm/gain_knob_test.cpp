@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/main_screen_set.hpp"
 #include "support/rhythm_world.hpp"
 
 namespace velmo::testing {
@@ -144,6 +145,20 @@ TEST(GainKnobTest, AtLevelZeroTheBackingAndTheGlowsItPaintsTurnDark) {
   // The fading glows are the volume knob's to paint, and it stands at 100.
   EXPECT_EQ(w.pictureOf(*w.first("o_mavi_ef2")), "mavi_tus_ef");
   EXPECT_EQ(w.pictureOf(*w.first("o_ritim_volume_arka")), "mavi_tus");
+}
+
+TEST(GainKnobTest, UnderAPanelTheKnobsStandStillAndShowNothing) {
+  RhythmWorld w;
+  w.frames(20);
+  core::Instance* bass = w.first("o_ritim_bass_tus");
+  app::deactivateMainScreenSet(w.world());
+  w.frames(60);
+  EXPECT_EQ(w.globals().kapatbunu, 1);  // their timer waits with them
+  EXPECT_TRUE(labelsAt(w, bass->x - 208, bass->y + 27).empty());
+  app::reactivateMainScreenSet(w.world());
+  w.frames(30);
+  EXPECT_EQ(w.globals().kapatbunu, 0);
+  EXPECT_EQ(labelsAt(w, bass->x - 208, bass->y + 27), std::vector<std::string>{"100"});
 }
 
 }  // namespace
