@@ -23,7 +23,9 @@ enum class Role {
   Part,     // a piece of an assembly (a knob's zones, a fader's handle) inside its control's box
   Cover,    // a plate laid over an area on purpose (offline covers)
 };
-enum class Placed { Now, Later };
+// ByOwner: made by the creation of another placed row's kind (a fader's handle by its bar), which
+// puts it at the row's box; the screen does not place it.
+enum class Placed { Now, Later, ByOwner };
 
 struct Slot {
   const char* kind;

@@ -18,6 +18,9 @@ bool drew(const KeyboardWorld& w, const std::string& picture) {
   return false;
 }
 
+// Where the white keys begin; what stands above them cannot cover the note names.
+constexpr double kKeysTop = 323;
+
 TEST(KeyLook, KeyPressesLeaveTheNoteNamesAsTheyAre) {
   for (const char* screen : {"room261", "room261_siyah"}) {
     KeyboardWorld w(screen);
@@ -31,7 +34,7 @@ TEST(KeyLook, KeyPressesLeaveTheNoteNamesAsTheyAre) {
     for (int x : {95, 215, 335, 455}) w.run("tap " + std::to_string(x) + " 440\n");
     for (int frame = 0; frame < 40; ++frame) {
       EXPECT_EQ(names->alpha, 1) << screen << " frame " << frame;
-      // Drawn at full strength, and nothing but the flashes over pressed keys drawn after it.
+      // Drawn at full strength, and nothing but the flashes over pressed keys drawn after it over the keys.
       bool after = false;
       for (const auto& command : w.world().drawList().world()) {
         const auto* s = std::get_if<gfx::SpriteCommand>(&command);
@@ -40,7 +43,7 @@ TEST(KeyLook, KeyPressesLeaveTheNoteNamesAsTheyAre) {
         if (name == "nota_isimleri") {
           after = true;
           EXPECT_EQ(s->alpha, 1) << screen;
-        } else if (after) {
+        } else if (after && s->y >= kKeysTop) {
           EXPECT_EQ(name.rfind("isik_le_", 0), 0u) << name << " drawn over the note names on " << screen;
         }
       }

@@ -59,9 +59,11 @@ TEST(RhythmBandPlanTest, NoControlOverlapsAnotherAndNoDisplayLiesOnAControl) {
   for (const Slot* d : rowsOf(Role::Display))
     for (const Slot* c : controls)
       EXPECT_FALSE(overlap(rectOf(*d), rectOf(*c))) << d->kind << " / " << c->kind;
-  // Lamps and assembly parts sit inside one control.
+  // Lamps and assembly parts sit inside one control. A part its owner makes and moves (a fader's
+  // handle, centred on the top of its travel) is checked where it goes, with its assembly.
   for (Role role : {Role::Lamp, Role::Part})
     for (const Slot* p : rowsOf(role)) {
+      if (p->placed == screens::Placed::ByOwner) continue;
       int holders = 0;
       for (const Slot* c : controls) holders += inside(rectOf(*p), rectOf(*c));
       EXPECT_EQ(holders, 1) << p->kind;
@@ -99,6 +101,7 @@ TEST(RhythmBandPlanTest, PlacedRowsStandWhereThePlanSaysAndClearOfTheLandedContr
         EXPECT_TRUE(live.empty()) << s.kind;
         continue;
       }
+      // A row made by its owner's creation stands there all the same.
       ASSERT_EQ(live.size(), 1u) << screen << " " << s.kind;
       const gfx::Picture* p = w.world().pictures().get(live[0]->picture);
       ASSERT_NE(p, nullptr) << s.kind;

@@ -50,6 +50,8 @@ TEST_P(MenuPresses, LeaveTheFormsFlagAndSaves) {
   const PressCase& c = GetParam();
   ShellWorld w("room261");
   w.globals().renk = 4;
+  // The gain knobs hold the label flag at 1 for the screen's first 50 frames, then clear it.
+  w.frames(50);
   for (const char* kind : c.presses) w.run(std::string("frames 30\ntap ") + kind + "\n");
   EXPECT_EQ(openForms(w), c.open);
   EXPECT_EQ(w.globals().kapatbunu, c.kapatbunu);

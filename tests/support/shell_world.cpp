@@ -33,6 +33,7 @@ ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std
   world_->onScreenEnter = [this](std::string_view name) { log_.write("screen " + std::string(name)); };
   headless::ScriptHooks hooks;
   app::addGlobalHooks(hooks, context_.globals);
+  hooks.setOnline = [this](bool online) { services_.network.setOnline(online); };
   driver_ = std::make_unique<headless::ScriptDriver>(*world_, log_, hooks);
   world_->start(screen);
 }

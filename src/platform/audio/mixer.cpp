@@ -8,6 +8,11 @@ namespace {
 
 using Kind = MixerCommand::Kind;
 
+// The bus a voice sounds in: the bass group has no samples of its own, it is a band of the rhythm bus.
+int busOf(GainGroup group) {
+  return group == GainGroup::Notes ? 0 : 1;
+}
+
 std::size_t framesFor(double seconds, double rate) {
   return seconds > 0 ? static_cast<std::size_t>(seconds * rate + 0.5) : 0;
 }
@@ -24,6 +29,7 @@ Mixer::Mixer(const SampleBank& bank, MixerConfig config)
       voices_(config.voices),
       fading_(config.voices),
       buses_(4 * kChannels * std::max<std::size_t>(config.blockFrames, 1)),
+      bassBand_(config.outputRate),
       appliedRate_(config.outputRate),
       limiter_(config.outputRate) {
   config_.blockFrames = std::max<std::size_t>(config_.blockFrames, 1);
@@ -282,6 +288,7 @@ void Mixer::mix(float* interleaved, std::size_t frames) noexcept {
       if (v.handle != kNoSound) v.retune(rate);
     for (std::size_t i = 0; i < fadingCount_; ++i) fading_[i].retune(rate);
     limiter_.setSampleRate(rate);
+    bassBand_.setSampleRate(rate);
   }
   MixerCommand c;
   while (commands_.pop(c)) apply(c);
@@ -301,7 +308,7 @@ void Mixer::mixBlock(float* out, std::size_t frames, std::size_t firstFrame) noe
   float* buses[2] = {buses_.data(), buses_.data() + block};
   float* held[2] = {buses_.data() + 2 * block, buses_.data() + 3 * block};
   for (float* b : {buses[0], buses[1], held[0], held[1]}) std::fill(b, b + values, 0.0f);
-  auto busOf = [&](const MixerVoice& v) { return (v.held ? held : buses)[static_cast<int>(v.group)]; };
+  auto voiceBus = [&](const MixerVoice& v) { return (v.held ? held : buses)[busOf(v.group)]; };
 
   const OnsetObserver onset = onset_.load(std::memory_order_acquire);
   for (std::size_t k = 0; k < voices_.size(); ++k) {
@@ -311,7 +318,7 @@ void Mixer::mixBlock(float* out, std::size_t frames, std::size_t firstFrame) noe
       v.sounded = true;
       if (onset) onset(onsetContext_.load(std::memory_order_relaxed), v.handle, firstFrame);
     }
-    if (!renderVoice(v, busOf(v), frames)) {
+    if (!renderVoice(v, voiceBus(v), frames)) {
       ended_[k].store(v.handle, std::memory_order_release);
       v.handle = kNoSound;
     }
@@ -319,29 +326,35 @@ void Mixer::mixBlock(float* out, std::size_t frames, std::size_t firstFrame) noe
   for (std::size_t i = 0; i < fadingCount_;) {
     MixerVoice& v = fading_[i];
     // A held voice cut while silent has nothing left to fade.
-    if (!(v.held && heldSilent) && renderVoice(v, busOf(v), frames)) {
+    if (!(v.held && heldSilent) && renderVoice(v, voiceBus(v), frames)) {
       ++i;
     } else {
       v = fading_[--fadingCount_];
     }
   }
 
-  GainRamp& notes = groupGain_[0];
-  GainRamp& rhythm = groupGain_[1];
-  if (!notes.moving() && !rhythm.moving() && !pauseGain_.moving()) {
+  GainRamp& notes = groupGain_[static_cast<int>(GainGroup::Notes)];
+  GainRamp& rhythm = groupGain_[static_cast<int>(GainGroup::Rhythm)];
+  GainRamp& bass = groupGain_[static_cast<int>(GainGroup::Bass)];
+  if (!notes.moving() && !rhythm.moving() && !bass.moving() && !pauseGain_.moving()) {
     const float p = pauseGain_.value();
     const float gn = notes.value();
     const float gr = rhythm.value();
-    for (std::size_t i = 0; i < values; ++i)
-      out[i] = (buses[0][i] + held[0][i] * p) * gn + (buses[1][i] + held[1][i] * p) * gr;
+    const float gb = bass.value();
+    for (std::size_t i = 0; i < values; ++i) {
+      const float r = bassBand_.apply(static_cast<int>(i % kChannels), buses[1][i] + held[1][i] * p, gb);
+      out[i] = (buses[0][i] + held[0][i] * p) * gn + r * gr;
+    }
   } else {
     for (std::size_t f = 0; f < frames; ++f) {
       const float p = pauseGain_.next();
       const float gn = notes.next();
       const float gr = rhythm.next();
+      const float gb = bass.next();
       for (int c = 0; c < kChannels; ++c) {
         const std::size_t i = f * kChannels + c;
-        out[i] = (buses[0][i] + held[0][i] * p) * gn + (buses[1][i] + held[1][i] * p) * gr;
+        const float r = bassBand_.apply(c, buses[1][i] + held[1][i] * p, gb);
+        out[i] = (buses[0][i] + held[0][i] * p) * gn + r * gr;
       }
     }
   }

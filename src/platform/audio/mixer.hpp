@@ -28,6 +28,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/audio/bass_band.hpp"
 #include "platform/audio/gain_ramp.hpp"
 #include "platform/audio/limiter.hpp"
 #include "platform/audio/mixer_command.hpp"
@@ -147,8 +148,10 @@ class Mixer final : public Sound {
   std::vector<MixerVoice> voices_;  // indexed like mirror_
   std::vector<MixerVoice> fading_;  // cut voices finishing their fade; their slots are free again
   std::size_t fadingCount_ = 0;     // fading_[0, fadingCount_) are in use
-  std::vector<float> buses_;        // per gain group one stereo block, and one for its held voices
-  GainRamp groupGain_[2];
+  std::vector<float> buses_;        // per bus (notes; rhythm, its bass band inside) one stereo block, and one
+                                    // for its held voices
+  GainRamp groupGain_[kGainGroupCount];
+  BassBand bassBand_;
   GainRamp pauseGain_;
   bool paused_ = false;
   double appliedRate_;

@@ -3,7 +3,15 @@
 namespace velmo::audio {
 
 const char* gainGroupName(GainGroup group) {
-  return group == GainGroup::Notes ? "notes" : "rhythm";
+  switch (group) {
+    case GainGroup::Notes:
+      return "notes";
+    case GainGroup::Rhythm:
+      return "rhythm";
+    case GainGroup::Bass:
+      return "bass";
+  }
+  return "notes";
 }
 
 }  // namespace velmo::audio

@@ -10,7 +10,11 @@ namespace velmo::audio {
 using SoundHandle = std::uint64_t;
 inline constexpr SoundHandle kNoSound = 0;
 
-enum class GainGroup { Notes = 0, Rhythm = 1 };
+// Notes and Rhythm hold the samples of their catalogue group. Bass holds no sample of its own: it is
+// the low band of the rhythm group (bass_band.hpp), so its gain lowers the rhythm's bass and never
+// the notes, and the rhythm's gain covers the bass band too.
+enum class GainGroup { Notes = 0, Rhythm = 1, Bass = 2 };
+inline constexpr int kGainGroupCount = 3;
 
 class Sound {
  public:

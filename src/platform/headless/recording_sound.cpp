@@ -56,6 +56,9 @@ void RecordingSound::setSampleRate(std::string_view sample, double rate) {
 }
 
 void RecordingSound::setGain(audio::GainGroup group, double gain, double /*rampSeconds*/) {
+  std::optional<double>& last = gains_[static_cast<int>(group)];
+  if (last == gain) return;
+  last = gain;
   log_.write(std::string("gain ") + audio::gainGroupName(group) + " " + EventLog::number(gain));
 }
 

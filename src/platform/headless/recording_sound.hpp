@@ -1,7 +1,8 @@
 #pragma once
-// The headless sound: plays nothing, writes every call to the event log, and keeps enough state to
-// answer whether a handle still plays (a sound plays until it is stopped).
+// The headless sound: plays nothing, writes every call to the event log (a gain only when it changes),
+// and keeps enough state to answer whether a handle still plays (a sound plays until it is stopped).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class RecordingSound : public audio::Sound {
   audio::SoundHandle next_ = 1;
   std::vector<Voice> playing_;
   std::vector<std::pair<std::string, double>> sampleRates_;
+  // The gain last logged per group: the gain knobs set theirs every frame, and a set to the gain a
+  // group already has is not logged again.
+  std::optional<double> gains_[audio::kGainGroupCount];
 };
 
 }  // namespace velmo::headless

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pictures/level_styles.hpp"
 #include "pictures/list_styles.hpp"
 #include "pictures/menu_styles.hpp"
 #include "pictures/name_styles.hpp"
@@ -47,6 +48,8 @@ const Style* findStyle(std::string_view name) {
   for (const auto& style : listStyles())
     if (style.name == name) return &style;
   for (const auto& style : voiceStyles())
+    if (style.name == name) return &style;
+  for (const auto& style : levelStyles())
     if (style.name == name) return &style;
   return nullptr;
 }
