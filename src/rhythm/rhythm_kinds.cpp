@@ -4,6 +4,7 @@
 #include "rhythm/controls/section_lights.hpp"
 #include "rhythm/controls/stop_block.hpp"
 #include "rhythm/controls/stop_button.hpp"
+#include "rhythm/pads_tempo_display.hpp"
 #include "rhythm/players/rhythm_form.hpp"
 
 namespace velmo::rhythm {
@@ -14,6 +15,7 @@ void registerRhythmKinds(core::KindRegistry& kinds) {
   registerStopButton(kinds);
   registerSectionLights(kinds);
   registerStopBlock(kinds);
+  registerPadsTempoAndDisplay(kinds);
 }
 
 }  // namespace velmo::rhythm

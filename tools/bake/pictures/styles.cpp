@@ -6,6 +6,7 @@
 #include "pictures/menu_styles.hpp"
 #include "pictures/name_styles.hpp"
 #include "pictures/shell_styles.hpp"
+#include "pictures/tempo_styles.hpp"
 
 namespace velmo::bake::pictures {
 namespace {
@@ -44,6 +45,8 @@ const Style* findStyle(std::string_view name) {
   for (const auto& style : menuStyles())
     if (style.name == name) return &style;
   for (const auto& style : listStyles())
+    if (style.name == name) return &style;
+  for (const auto& style : tempoStyles())
     if (style.name == name) return &style;
   return nullptr;
 }
