@@ -15,7 +15,6 @@ class Dial : public app::Object {
   void onCreate() override {
     depth = -100;
     g().ritim_hizim = 120;
-    mask = world().pictures().find("tekerlek_1_maske");
     angle = kDialStartAngle;
   }
   void onHeld(const core::PointerEvent& e) override {
@@ -27,10 +26,21 @@ class Dial : public app::Object {
   }
 };
 
+// The dial's turned shape as the marks meet it: its pointer, a thin bar from its origin out along its
+// angle. The whole picture stays the dial's touch area, so a finger grabs it anywhere.
+core::Box pointerShape(const core::Instance& dial) {
+  const gfx::Picture* bar = dial.world().pictures().get(dial.world().pictures().find("tekerlek_1_maske"));
+  if (!bar) return {};
+  return core::makeBox(dial.x, dial.y, bar->width, bar->height, bar->originX, bar->originY, dial.xscale,
+                       dial.yscale, dial.angle);
+}
+
 class Mark : public app::Object {
  public:
   void onCreate() override { alpha = 0; }
-  void onCollision(core::Instance&) override { g().ritim_hizim = kDialMarks[row()].value; }
+  void onCollision(core::Instance& dial) override {
+    if (pointerShape(dial).overlaps(box())) g().ritim_hizim = kDialMarks[row()].value;
+  }
 };
 
 class Ring : public app::Object {
