@@ -149,7 +149,7 @@ constexpr Slot kRhythmBand[] = {
     {"o_tker_eli", 740, 120, 20, 22, Role::Lamp, Placed::Now},
     // The wheel's banner slides over the band on purpose: it starts at the right edge and rests from
     // its seventh frame, 630 px further left, under the favourite pads and above the accent pads.
-    {"o_teker_bilgi", 732, 226, 136, 22, Role::Cover, Placed::Now},
+    {"o_teker_bilgi", 732, 225, 136, 24, Role::Cover, Placed::Now},
     {"stopp", 728, 172, 64, 64, Role::Control, Placed::Now},
     {"b_a", 298, 248, 40, 36, Role::Control, Placed::Later},
     {"b_b", 342, 248, 40, 36, Role::Control, Placed::Later},
