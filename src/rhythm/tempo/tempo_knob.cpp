@@ -18,6 +18,7 @@ class Knob : public app::Object {
  public:
   void onCreate() override {
     mask = world().pictures().find("tek_2_maske");
+    scale = world().pictures().find("tek_2_olcek");
     angle = kKnobStartAngle;
     setTimer(0, 200);
   }
@@ -28,9 +29,12 @@ class Knob : public app::Object {
   }
   void onDraw(gfx::Canvas& canvas) override {
     // The scale stands still round the turning knob.
-    canvas.sprite(world().pictures().find("tek_2_olcek"), 0, x, y);
+    canvas.sprite(scale, 0, x, y);
     drawSelf(canvas);
   }
+
+ private:
+  gfx::PictureId scale = gfx::kNoPicture;
 };
 
 class TouchArea : public app::Object {
