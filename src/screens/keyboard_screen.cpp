@@ -26,6 +26,9 @@ constexpr Spot kBendAndNoteNames[] = {
     {"o_c_on", 232, 250},
 };
 
+// The accent engine reads the accent pads' codes the keyboard registers; it shows nothing.
+constexpr Spot kAccentEngine[] = {{"ataklar_cal", 0, 0}};
+
 // The control band: the mode button at its right end. Each screen's mode button writes the black-key
 // flag before `o_ses_ayarlama` reads it (on the black-key screen it makes the black-key player).
 constexpr double kModeButtonX = 662, kModeButtonY = 258;
@@ -103,14 +106,28 @@ constexpr Slot kRhythmBand[] = {
     {"dpad7", 102, 184, 44, 40, Role::Control, Placed::Later},
     {"dpad8", 148, 184, 44, 40, Role::Control, Placed::Later},
     {"dpad9", 194, 184, 44, 40, Role::Control, Placed::Later},
-    {"o_ekran2", 250, 96, 300, 64, Role::Display, Placed::Later},
+    // The tempo dial, under the menu's drop-down when it is open: its marks round it, every 45
+    // degrees from 60 at the lower left clockwise to 130 at the bottom, its ring over it, and the
+    // indicator beside it, room left for its largest size.
+    {"o_tekerlek_1", 122, 50, 40, 40, Role::Control, Placed::Now, 20, 20},
+    {"o_halka", 122, 50, 40, 40, Role::Lamp, Placed::Now, 20, 20},
+    {"teke60", 129.1, 76.9, 6, 6, Role::Part, Placed::Now},
+    {"teker70", 125, 67, 6, 6, Role::Part, Placed::Now},
+    {"teker80", 129.1, 57.1, 6, 6, Role::Part, Placed::Now},
+    {"teker90", 139, 53, 6, 6, Role::Part, Placed::Now},
+    {"teker100", 148.9, 57.1, 6, 6, Role::Part, Placed::Now},
+    {"teker110", 153, 67, 6, 6, Role::Part, Placed::Now},
+    {"teker120", 148.9, 76.9, 6, 6, Role::Part, Placed::Now},
+    {"teker130", 139, 81, 6, 6, Role::Part, Placed::Now},
+    {"ritim_kod_test", 176, 56, 28, 28, Role::Display, Placed::Now, 14, 14},
+    {"o_ekran2", 250, 96, 300, 64, Role::Display, Placed::Now},
     {"o_riti_ve_so_ust_kara", 250, 96, 300, 64, Role::Cover, Placed::Now},
-    {"o_ekran_isik", 250, 96, 300, 64, Role::Display, Placed::Later},
-    {"o_ekran_ritims", 258, 100, 150, 40, Role::Display, Placed::Later},
+    {"o_ekran_isik", 250, 96, 300, 64, Role::Display, Placed::Now},
+    {"o_ekran_ritims", 258, 100, 150, 40, Role::Display, Placed::Now},
     {"o_ritt2", 414, 100, 50, 18, Role::Display, Placed::Later},
     {"bankalar", 414, 120, 50, 18, Role::Display, Placed::Later},
     {"aabankalar2", 414, 120, 50, 18, Role::Display, Placed::Later},
-    {"o_yuz20", 470, 100, 72, 24, Role::Display, Placed::Later},
+    {"o_yuz20", 470, 100, 72, 24, Role::Display, Placed::Now},
     {"o_ritt", 258, 146, 16, 12, Role::Display, Placed::Now},
     {"start_efeki", 282, 146, 20, 8, Role::Display, Placed::Now, 10, 4},
     {"o_cd", 505, 127, 30, 30, Role::Display, Placed::Now, 15, 15},
@@ -124,8 +141,8 @@ constexpr Slot kRhythmBand[] = {
     {"bankD_kapali", 508, 164, 40, 36, Role::Control, Placed::Later},
     {"bankE_kapali", 552, 164, 40, 36, Role::Control, Placed::Later},
     {"o_kap_tusluklar", 596, 164, 40, 36, Role::Control, Placed::Later},
-    {"eksi", 640, 164, 40, 36, Role::Control, Placed::Later},
-    {"art_", 684, 164, 40, 36, Role::Control, Placed::Later},
+    {"eksi", 640, 164, 40, 36, Role::Control, Placed::Now},
+    {"art_", 684, 164, 40, 36, Role::Control, Placed::Now},
     {"o_ak1", 274, 166, 8, 8, Role::Lamp, Placed::Later},
     {"o_ak2", 318, 166, 8, 8, Role::Lamp, Placed::Later},
     {"o_ak3", 362, 166, 8, 8, Role::Lamp, Placed::Later},
@@ -144,20 +161,30 @@ constexpr Slot kRhythmBand[] = {
     {"o_bass_volume_arka", 558, 98, 44, 44, Role::Lamp, Placed::Now, 22, 22},
     {"o_ritim_volume_tus", 606, 98, 44, 44, Role::Control, Placed::Now, 22, 22},
     {"o_ritim_volume_arka", 606, 98, 44, 44, Role::Lamp, Placed::Now, 22, 22},
-    {"object23", 654, 96, 72, 64, Role::Control, Placed::Later},
-    {"tek_2", 654, 96, 72, 64, Role::Part, Placed::Later, 36, 36},
-    {"aa6", 655, 125, 14, 14, Role::Part, Placed::Later},
-    {"aa5", 657, 114, 14, 14, Role::Part, Placed::Later},
-    {"aa4", 663, 105, 14, 14, Role::Part, Placed::Later},
-    {"aa7duz", 672, 99, 14, 14, Role::Part, Placed::Later},
-    {"aa1", 683, 97, 14, 14, Role::Part, Placed::Later},
-    {"aa2", 694, 99, 14, 14, Role::Part, Placed::Later},
-    {"aa3", 703, 105, 14, 14, Role::Part, Placed::Later},
-    {"ab3", 709, 114, 14, 14, Role::Part, Placed::Later},
-    {"ab4", 711, 125, 14, 14, Role::Part, Placed::Later},
-    {"o_teker_renk", 730, 96, 64, 64, Role::Control, Placed::Later, 32, 32},
-    {"o_teker_arka_efek", 730, 96, 64, 64, Role::Lamp, Placed::Later, 32, 32},
-    {"o_teker_parla_efekt", 730, 96, 64, 64, Role::Lamp, Placed::Later, 32, 32},
+    // The tempo knob turns about the middle of its touch area, which plus and minus turn too: a
+    // square whose every turn stays clear of the gain knobs, the wheel and the row under it. The
+    // zones lie on a circle round the knob, step -3 to the left, 0 straight up, 5 down to the right,
+    // 30 degrees apart, so the knob's pointer meets one at a time.
+    {"object23", 664, 101, 52, 52, Role::Control, Placed::Now, 26, 26},
+    {"tek_2", 664, 101, 52, 52, Role::Part, Placed::Now, 26, 26},
+    {"aa6", 666, 124, 6, 6, Role::Part, Placed::Now},
+    {"aa5", 668.8, 113.5, 6, 6, Role::Part, Placed::Now},
+    {"aa4", 676.5, 105.8, 6, 6, Role::Part, Placed::Now},
+    {"aa7duz", 687, 103, 6, 6, Role::Part, Placed::Now},
+    {"aa1", 697.5, 105.8, 6, 6, Role::Part, Placed::Now},
+    {"aa2", 705.2, 113.5, 6, 6, Role::Part, Placed::Now},
+    {"aa3", 708, 124, 6, 6, Role::Part, Placed::Now},
+    {"ab3", 705.2, 134.5, 6, 6, Role::Part, Placed::Now},
+    {"ab4", 697.5, 142.2, 6, 6, Role::Part, Placed::Now},
+    // The wheel, turning about its middle, clear of the touch area and the start/stop button; its
+    // lights over it and the hand pointer that shows how to turn it.
+    {"o_teker_renk", 734, 98, 60, 60, Role::Control, Placed::Now, 30, 30},
+    {"o_teker_arka_efek", 734, 98, 60, 60, Role::Lamp, Placed::Now, 30, 30},
+    {"o_teker_parla_efekt", 734, 98, 60, 60, Role::Lamp, Placed::Now, 30, 30},
+    {"o_tker_eli", 740, 120, 20, 22, Role::Lamp, Placed::Now},
+    // The wheel's banner slides over the band on purpose: it starts at the right edge and rests from
+    // its seventh frame, 630 px further left, under the favourite pads and above the accent pads.
+    {"o_teker_bilgi", 732, 225, 136, 24, Role::Cover, Placed::Now},
     {"stopp", 728, 172, 64, 64, Role::Control, Placed::Now},
     {"b_a", 298, 248, 40, 36, Role::Control, Placed::Later},
     {"b_b", 342, 248, 40, 36, Role::Control, Placed::Later},
@@ -167,10 +194,11 @@ constexpr Slot kRhythmBand[] = {
     {"o_varvar1", 518, 248, 40, 36, Role::Control, Placed::Later},
     {"o_varvar2", 562, 248, 40, 36, Role::Control, Placed::Later},
     {"o_varvar3", 606, 248, 40, 36, Role::Control, Placed::Later},
-    {"cosku", 298, 286, 40, 36, Role::Control, Placed::Later},
-    {"islik", 342, 286, 40, 36, Role::Control, Placed::Later},
-    {"zilgit", 386, 286, 40, 36, Role::Control, Placed::Later},
-    {"ziller", 430, 286, 40, 36, Role::Control, Placed::Later},
+    {"cosku", 298, 286, 40, 36, Role::Control, Placed::Now},
+    {"islik", 342, 286, 40, 36, Role::Control, Placed::Now},
+    {"zilgit", 386, 286, 40, 36, Role::Control, Placed::Now},
+    {"ziller", 430, 286, 40, 36, Role::Control, Placed::Now},
+    {"cosku_yaz", 300, 292, 36, 22, Role::Lamp, Placed::Now},
     {"o_ses_acma_dugme", 474, 286, 84, 36, Role::Control, Placed::Now},
     {"o_ritim_acma_dugme", 562, 286, 84, 36, Role::Control, Placed::Later},
 };
@@ -243,12 +271,14 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kControlDecorations);
   place(screens, kKeyboardScreen, kTopBand);
   place(screens, kKeyboardScreen, kRhythmBand);
+  place(screens, kKeyboardScreen, kAccentEngine);
 
   place(screens, kBlackKeyScreen, kBlackKeys);
   place(screens, kBlackKeyScreen, kBlackMode);
   place(screens, kBlackKeyScreen, kBendAndNoteNames);
   place(screens, kBlackKeyScreen, kTopBand);
   place(screens, kBlackKeyScreen, kRhythmBand);
+  place(screens, kBlackKeyScreen, kAccentEngine);
 
   place(screens, kChooserScreen, kChooser);
 }

@@ -218,7 +218,7 @@ const Case kCases[] = {
      {"e_do", "e_sol"},
      "e_sol"},
     {"keypad 8 plays la', which no touch can", keys({La2}), {"e_la"}, "e_la"},
-    {"touches beside the keys play nothing", "tap 30 400\ntap 400 300\ntap 795 400\n", {}, "none"},
+    {"touches beside the keys play nothing", "tap 30 400\ntap 260 310\ntap 795 400\n", {}, "none"},
 };
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {

@@ -96,6 +96,7 @@ TEST(StyleButtonTest, BankHStylesNineAndTenPlayNothing) {
   core::Instance* lamp = w.first("sayi_isik");
   const double lampX = lamp->x;
   w.globals().abank = 8;
+  w.first("tek_2")->angle = 270;  // the knob in no zone: nothing writes the step back
   w.globals().drv = 2;
   w.press("aa_9_bos");
   EXPECT_EQ(w.count("aa_9h"), 1);

@@ -89,16 +89,16 @@ TEST(PanelProtocol, ATapOnThePanelPressesNothingBehindItButTheZonesThatAnswerOnP
   PanelWorld p("room261_siyah");
   p.frames(1);
   StandIn* styleButton = p.standIn(kStyleButtonStandIn);
-  StandIn* tempoZone = p.standIn("aa6");
   p.run("tap 350 300\n");
   EXPECT_EQ(styleButton->presses, 1);  // no panel: the button answers
 
   p.openList();
   p.frames(1);
-  p.run("tap 350 300\ntap 500 300\n");
+  p.globals().drv = 0;
+  p.run("tap 350 300\ntap 454 304\n");
   EXPECT_EQ(styleButton->presses, 1);
   EXPECT_EQ(styleButton->releases, 1);
-  EXPECT_GT(tempoZone->helds, 0);
+  EXPECT_EQ(p.globals().drv, -3) << "the slowest tempo zone, held under the panel";
   // The black-key layout goes on turning touches into key codes under the panel.
   p.run("touch 2 down 120 360\nframes 1\n");
   EXPECT_TRUE(p.world().keys().pressed(112));
