@@ -75,9 +75,11 @@ TEST(StartChain, AReleaseOnTheLogoScreenSkipsToTheKeyboardAndSilencesTheOpening)
   ChainRun r = run("frames 28\ntouch 0 down 600 400\nframes 1\ntouch 0 up\nframes 1\nframes 5\n", 1,
                    {"--screen", "ilk_sahne"});
   EXPECT_EQ(r.exitCode, 0);
-  std::vector<std::string> tail(r.lines.end() - 3, r.lines.end());
+  // The keyboard screen starts with its bank-A switch's click.
+  std::vector<std::string> tail(r.lines.end() - 4, r.lines.end());
   EXPECT_EQ(tail,
-            (std::vector<std::string>{"F 30 stop qorvitsesi", "F 30 stop zillers", "F 30 screen room261"}));
+            (std::vector<std::string>{"F 30 stop qorvitsesi", "F 30 stop zillers", "F 30 screen room261",
+                                      "F 30 play dugme_ses prio=1 loop=0 handle=3"}));
 }
 
 TEST(StartChain, TheNameChangeRoadTakesDownTheBannerAndItsBackButtonReturnsThroughTheGate) {
