@@ -58,7 +58,7 @@ struct InfoButtonRow {
   const char* picture;  // what it puts on the bank picture
 };
 constexpr InfoButtonRow kInfoButtons[] = {
-    {"b_a", "bank_asi"}, {"b_b", "bank_bsi"},  {"b_c", "bank_csi"},
+    {"b_a", "bank_asi"}, {"b_b", "bank_bsi"}, {"b_c", "bank_csi"},
     {"b_d", "bank_dsi"}, {"b_e", "banke_si"}, {"son_bank", "bankbninasi"},
 };
 

@@ -43,9 +43,9 @@ IdleRule switchIdles(int bank) {
 }
 
 //                                        bank:  -      A     B     C     D     E     F     G     H
-const IdleRule kTabAHeldIdles{"tab A held", {false, true, true, true, true, true, true, true, true}, false,
-                              false};
-const IdleRule kTabBHeldIdles{"tab B held", {false, true, true, true, true, true, true, false, false},
-                              false, false};
+const IdleRule kTabAHeldIdles{
+    "tab A held", {false, true, true, true, true, true, true, true, true}, false, false};
+const IdleRule kTabBHeldIdles{
+    "tab B held", {false, true, true, true, true, true, true, false, false}, false, false};
 
 }  // namespace velmo::rhythm::banks

@@ -16,10 +16,9 @@ inline constexpr int kVariations = 3;
 // Row: `global.varvar`; column: variation button 1..3. Row 4 runs crosswise (`oy3` before `oy2`), and
 // column 2 is always the loop the bank-6 player of that style starts.
 inline constexpr const char* kVariationLoops[kClassicRhythms][kVariations] = {
-    {"yk1", "yk2", "yk3"},       {"yeni4a", "yeni4b", "yeni4c"}, {"wah1", "wah2", "wah3"},
-    {"buk1", "buk2", "buk3"},    {"oy1", "oy3", "oy2"},          {"sira1", "sira2", "sira3"},
-    {"we1", "we2", "we3"},       {"az1", "az2", "az3"},          {"or1", "or2", "or3"},
-    {"cak1", "cak2", "cak3"},
+    {"yk1", "yk2", "yk3"}, {"yeni4a", "yeni4b", "yeni4c"}, {"wah1", "wah2", "wah3"}, {"buk1", "buk2", "buk3"},
+    {"oy1", "oy3", "oy2"}, {"sira1", "sira2", "sira3"},    {"we1", "we2", "we3"},    {"az1", "az2", "az3"},
+    {"or1", "or2", "or3"}, {"cak1", "cak2", "cak3"},
 };
 
 // The loop of button `button` (1..3) for a classic rhythm index; null for an index that names no
