@@ -16,7 +16,7 @@ struct ButtonForm {
   const char* kind;
   int number;
   bool active;
-  double idleSpeed;  // the idle form's own animation speed every frame; < 0: it has no step
+  double ownSpeed;  // the animation speed its per-frame step gives itself; < 0: it has no step
 };
 
 constexpr ButtonForm kForms[] = {
@@ -65,13 +65,13 @@ void VariationButton::onCreate() {
 void VariationButton::onStep() {
   const ButtonForm& f = kForms[static_cast<std::size_t>(row())];
   if (!f.active) {
-    if (f.idleSpeed >= 0) frameSpeed = f.idleSpeed;
+    if (f.ownSpeed >= 0) frameSpeed = f.ownSpeed;
     return;
   }
   double rate = 1;
   if (const char* loop = variationLoop(g().varvar, f.number); loop && tempoRate(g().drv, rate))
     sound().setSampleRate(loop, rate);
-  frameSpeed = f.idleSpeed;
+  frameSpeed = f.ownSpeed;
 }
 
 void VariationButton::onPress(const core::PointerEvent&) {
