@@ -49,9 +49,10 @@ constexpr Spot kControlDecorations[] = {
 // (under the menu's drop-down when it is open); the display in the middle with the gain knobs at its
 // right, so that their labels (drawn 208 and 195 px to their left) land on it; under the display the
 // mode tabs, bank switches and tempo minus and plus, then the ten style buttons (the bank-8 cover over
-// the last two, which play nothing in that bank); the tempo knob with its zones, the wheel and the start/stop
-// button at the right; in the control band, right of the accent pads, the bank info and variation buttons
-// over the effect pads and the two list openers. Nothing reaches below y 322: the keys start at 323.
+// the last two, which play nothing in that bank); the tempo knob with its zones, the wheel and the
+// start/stop button at the right; in the control band, right of the accent pads, the bank info and
+// variation buttons over the effect pads and the two list openers. Nothing reaches below y 322: the keys
+// start at 323.
 constexpr Slot kRhythmBand[] = {
     {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Later},
     {"o_tema_dugme", 284, 6, 56, 40, Role::Control, Placed::Later},
