@@ -1,6 +1,6 @@
 #include "rhythm/rhythm_kinds.hpp"
 
-#include "rhythm/controls/bank_a_switch.hpp"
+#include "rhythm/banks/banks.hpp"
 #include "rhythm/controls/section_lights.hpp"
 #include "rhythm/controls/stop_block.hpp"
 #include "rhythm/controls/stop_button.hpp"
@@ -12,7 +12,7 @@ namespace velmo::rhythm {
 
 void registerRhythmKinds(core::KindRegistry& kinds) {
   registerRhythmForms(kinds);
-  registerBankASwitch(kinds);
+  banks::registerBanks(kinds);
   registerStopButton(kinds);
   registerSectionLights(kinds);
   registerStopBlock(kinds);

@@ -52,10 +52,11 @@ constexpr Spot kControlDecorations[] = {
 // beside it: the panel openers in the top row; the two faders and the favourite pads at the left
 // (under the menu's drop-down when it is open); the display in the middle with the gain knobs at its
 // right, so that their labels (drawn 208 and 195 px to their left) land on it; under the display the
-// mode tabs, bank switches, bank-8 cover and tempo minus and plus, then the ten style buttons; the
-// tempo knob with its zones, the wheel and the start/stop button at the right; in the control band,
-// right of the accent pads, the bank info and variation buttons over the effect pads and the two list
-// openers. Nothing reaches below y 322: the keys start at 323.
+// mode tabs, bank switches and tempo minus and plus, then the ten style buttons (the bank-8 cover over
+// the last two, which play nothing in that bank); the tempo knob with its zones, the wheel and the
+// start/stop button at the right; in the control band, right of the accent pads, the bank info and
+// variation buttons over the effect pads and the two list openers. Nothing reaches below y 322: the keys
+// start at 323.
 constexpr Slot kRhythmBand[] = {
     {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Later},
     {"o_tema_dugme", 284, 6, 56, 40, Role::Control, Placed::Later},
@@ -124,28 +125,28 @@ constexpr Slot kRhythmBand[] = {
     {"o_riti_ve_so_ust_kara", 250, 96, 300, 64, Role::Cover, Placed::Now},
     {"o_ekran_isik", 250, 96, 300, 64, Role::Display, Placed::Now},
     {"o_ekran_ritims", 258, 100, 150, 40, Role::Display, Placed::Now},
-    {"o_ritt2", 414, 100, 50, 18, Role::Display, Placed::Later},
-    {"bankalar", 414, 120, 50, 18, Role::Display, Placed::Later},
-    {"aabankalar2", 414, 120, 50, 18, Role::Display, Placed::Later},
+    {"o_ritt2", 414, 100, 50, 18, Role::Display, Placed::Now},
+    {"bankalar", 414, 120, 50, 18, Role::Display, Placed::Now, 25, 9},
+    {"aabankalar2", 414, 120, 50, 18, Role::Display, Placed::Later, 25, 9},  // made by bankalar
     {"o_yuz20", 470, 100, 72, 24, Role::Display, Placed::Now},
     {"o_ritt", 258, 146, 16, 12, Role::Display, Placed::Now},
     {"start_efeki", 282, 146, 20, 8, Role::Display, Placed::Now, 10, 4},
     {"o_cd", 505, 127, 30, 30, Role::Display, Placed::Now, 15, 15},
     {"o_ekran_ses", 306, 141, 106, 18, Role::Display, Placed::Now},
-    {"o_aaa", 244, 164, 40, 36, Role::Control, Placed::Later},
-    {"o_bbb", 288, 164, 40, 36, Role::Control, Placed::Later},
-    {"o_ccc", 332, 164, 40, 36, Role::Control, Placed::Later},
+    {"o_aaa", 244, 164, 40, 36, Role::Control, Placed::Now},
+    {"o_bbb", 288, 164, 40, 36, Role::Control, Placed::Now},
+    {"o_ccc", 332, 164, 40, 36, Role::Control, Placed::Now},
     {"bankA_acik", 376, 164, 40, 36, Role::Control, Placed::Now},
-    {"bankB_kapali", 420, 164, 40, 36, Role::Control, Placed::Later},
-    {"bankC_kapali", 464, 164, 40, 36, Role::Control, Placed::Later},
-    {"bankD_kapali", 508, 164, 40, 36, Role::Control, Placed::Later},
-    {"bankE_kapali", 552, 164, 40, 36, Role::Control, Placed::Later},
-    {"o_kap_tusluklar", 596, 164, 40, 36, Role::Control, Placed::Later},
+    {"bankB_kapali", 420, 164, 40, 36, Role::Control, Placed::Now},
+    {"bankC_kapali", 464, 164, 40, 36, Role::Control, Placed::Now},
+    {"bankD_kapali", 508, 164, 40, 36, Role::Control, Placed::Now},
+    {"bankE_kapali", 552, 164, 40, 36, Role::Control, Placed::Now},
+    {"o_kap_tusluklar", 628, 204, 92, 40, Role::Cover, Placed::Now},  // over styles 9 and 10
     {"eksi", 640, 164, 40, 36, Role::Control, Placed::Now},
     {"art_", 684, 164, 40, 36, Role::Control, Placed::Now},
-    {"o_ak1", 274, 166, 8, 8, Role::Lamp, Placed::Later},
-    {"o_ak2", 318, 166, 8, 8, Role::Lamp, Placed::Later},
-    {"o_ak3", 362, 166, 8, 8, Role::Lamp, Placed::Later},
+    {"o_ak1", 274, 166, 8, 8, Role::Lamp, Placed::Now},
+    {"o_ak2", 318, 166, 8, 8, Role::Lamp, Placed::Now},
+    {"o_ak3", 362, 166, 8, 8, Role::Lamp, Placed::Now},
     {"o_riti_ust_bank", 244, 164, 348, 36, Role::Cover, Placed::Now},
     {"aa_1_bos", 244, 204, 44, 40, Role::Control, Placed::Now},
     {"aa_2_bos", 292, 204, 44, 40, Role::Control, Placed::Now},
@@ -186,14 +187,14 @@ constexpr Slot kRhythmBand[] = {
     // its seventh frame, 630 px further left, under the favourite pads and above the accent pads.
     {"o_teker_bilgi", 732, 225, 136, 24, Role::Cover, Placed::Now},
     {"stopp", 728, 172, 64, 64, Role::Control, Placed::Now},
-    {"b_a", 298, 248, 40, 36, Role::Control, Placed::Later},
-    {"b_b", 342, 248, 40, 36, Role::Control, Placed::Later},
-    {"b_c", 386, 248, 40, 36, Role::Control, Placed::Later},
-    {"b_d", 430, 248, 40, 36, Role::Control, Placed::Later},
-    {"b_e", 474, 248, 40, 36, Role::Control, Placed::Later},
-    {"o_varvar1", 518, 248, 40, 36, Role::Control, Placed::Later},
-    {"o_varvar2", 562, 248, 40, 36, Role::Control, Placed::Later},
-    {"o_varvar3", 606, 248, 40, 36, Role::Control, Placed::Later},
+    {"b_a", 298, 248, 40, 36, Role::Control, Placed::Now},
+    {"b_b", 342, 248, 40, 36, Role::Control, Placed::Now},
+    {"b_c", 386, 248, 40, 36, Role::Control, Placed::Now},
+    {"b_d", 430, 248, 40, 36, Role::Control, Placed::Now},
+    {"b_e", 474, 248, 40, 36, Role::Control, Placed::Now},
+    {"o_varvar1", 518, 248, 40, 36, Role::Control, Placed::Now},
+    {"o_varvar2", 562, 248, 40, 36, Role::Control, Placed::Now},
+    {"o_varvar3", 606, 248, 40, 36, Role::Control, Placed::Now},
     {"cosku", 298, 286, 40, 36, Role::Control, Placed::Now},
     {"islik", 342, 286, 40, 36, Role::Control, Placed::Now},
     {"zilgit", 386, 286, 40, 36, Role::Control, Placed::Now},

@@ -45,6 +45,8 @@ std::vector<std::string> only(const std::vector<std::string>& lines,
   return out;
 }
 
+// Each keyboard screen clicks as it starts (the selected bank-A switch): on the way into black-key mode
+// handles 1 and 2, so the notes there start at 3.
 const std::string kIntoBlackKeys = "frames 1\ntap siyah_tus_kapali\nframes 1\ntap bemol_ac\nframes 1\n";
 
 // The middle of each black key's rectangle on `room261_siyah`, do# and sol#.
@@ -86,14 +88,17 @@ TEST(BlackKeyMode, TheWhiteKeyboardNeverSoundsTheBlackKeyCodes) {
   for (int code = 112; code <= 120; ++code)
     script +=
         "key " + std::to_string(code) + " down\nframes 1\nkey " + std::to_string(code) + " up\nframes 1\n";
-  EXPECT_EQ(only(run(script), {"play", "rate"}), std::vector<std::string>{});
+  EXPECT_EQ(only(run(script), {"play", "rate"}),
+            std::vector<std::string>{"play dugme_ses prio=1 loop=0 handle=1"});
 }
 
 TEST(BlackKeyMode, TheDefaultVoiceRaisesDoAndSolByTheirFactors) {
   auto lines = run(kIntoBlackKeys + kTouchDoSharp + kTouchSolSharp);
-  EXPECT_EQ(only(lines, {"play", "rate"}),
-            (std::vector<std::string>{"play e_do prio=1 loop=0 handle=1", "rate 1 1.05",
-                                      "play e_sol prio=1 loop=0 handle=2", "rate 2 1.04"}));
+  EXPECT_EQ(
+      only(lines, {"play", "rate"}),
+      (std::vector<std::string>{"play dugme_ses prio=1 loop=0 handle=1",
+                                "play dugme_ses prio=1 loop=0 handle=2", "play e_do prio=1 loop=0 handle=3",
+                                "rate 3 1.05", "play e_sol prio=1 loop=0 handle=4", "rate 4 1.04"}));
 }
 
 TEST(BlackKeyMode, AMonophonicVoicesBlackKeyCutsItsWhiteNotes) {
@@ -101,30 +106,32 @@ TEST(BlackKeyMode, AMonophonicVoicesBlackKeyCutsItsWhiteNotes) {
                    kTouchSolSharp + "print global yanki\n");
   auto sound = only(lines, {"play", "stop", "rate", "global"});
   // Every black key of voice 1 stops the whole set first, so the white do ends before sol# starts.
-  auto playDo = std::find(sound.begin(), sound.end(), "play kavakk_do prio=1 loop=0 handle=1");
+  auto playDo = std::find(sound.begin(), sound.end(), "play kavakk_do prio=1 loop=0 handle=3");
   ASSERT_NE(playDo, sound.end());
   auto stopDo = std::find(playDo, sound.end(), "stop kavakk_do");
-  auto playSol = std::find(playDo, sound.end(), "play kavakk_sol prio=1 loop=0 handle=2");
+  auto playSol = std::find(playDo, sound.end(), "play kavakk_sol prio=1 loop=0 handle=4");
   ASSERT_NE(stopDo, sound.end());
   ASSERT_NE(playSol, sound.end());
   EXPECT_TRUE(stopDo < playSol);
   EXPECT_EQ(
       std::vector<std::string>(playSol, sound.end()),
-      (std::vector<std::string>{"play kavakk_sol prio=1 loop=0 handle=2", "rate 2 1.04", "global yanki 2"}));
+      (std::vector<std::string>{"play kavakk_sol prio=1 loop=0 handle=4", "rate 4 1.04", "global yanki 4"}));
 }
 
 TEST(BlackKeyMode, ALayeredVoicePlaysLayerAThenBAndLeavesBInYanki) {
   auto lines = run(kIntoBlackKeys + "set global nota 26\n" + kTouchDoSharp + "print global yanki\n");
   EXPECT_EQ(only(lines, {"play", "rate", "global"}),
-            (std::vector<std::string>{"play kelmankalindo prio=1 loop=0 handle=1", "rate 1 1.05",
-                                      "play e_do prio=1 loop=0 handle=2", "rate 2 1.05", "global yanki 2"}));
+            (std::vector<std::string>{"play dugme_ses prio=1 loop=0 handle=1",
+                                      "play dugme_ses prio=1 loop=0 handle=2",
+                                      "play kelmankalindo prio=1 loop=0 handle=3", "rate 3 1.05",
+                                      "play e_do prio=1 loop=0 handle=4", "rate 4 1.05", "global yanki 4"}));
 }
 
 TEST(BlackKeyMode, AModeButtonPressStopsEverySoundBeforeTheChooser) {
   auto lines = run(kIntoBlackKeys + kTouchDoSharp + "tap 95 440\ntap siyah_tus_acik\nframes 1\n");
   auto tail = only(lines, {"play", "stopall", "screen"});
   EXPECT_EQ(std::vector<std::string>(tail.end() - 4, tail.end()),
-            (std::vector<std::string>{"play e_do prio=1 loop=0 handle=1", "play e_do prio=1 loop=0 handle=2",
+            (std::vector<std::string>{"play e_do prio=1 loop=0 handle=3", "play e_do prio=1 loop=0 handle=4",
                                       "stopall", "screen bemol_diyez_ac_kapa"}));
 }
 

@@ -32,6 +32,8 @@ Heard listen(const std::vector<std::string>& lines) {
     std::istringstream in(line);
     std::string f, frame, event, name;
     in >> f >> frame >> event >> name;
+    // The selected bank-A switch clicks as the screen starts: no key's sound.
+    if (event == "play" && frame == "0" && name == "dugme_ses") continue;
     if (event == "play") {
       std::string prio, loop, handle;
       in >> prio >> loop >> handle;

@@ -53,26 +53,27 @@ TEST_P(BendDriver, RepitchesExactlyTheLastNote) {
   EXPECT_EQ(run("room261", GetParam().script, {"rate"}), GetParam().rates);
 }
 
+// Handle 1 is the bank-A switch's click as the screen starts: the notes start at 2.
 // Bend keys on screen: ince3 (5, 300, 50, 32), ince2 (5, 325, ...), overlapping from y 325 to 332.
 const BendCase kBendCases[] = {
     {"each bend key replaces the factor of the note; none multiplies",
      "tap 95 400\n" + topBend + key(36) + key(16) + key(32) + key(164) + key(105),
-     {"rate 1 1.03", "rate 1 1.02", "rate 1 1.01", "rate 1 0.99", "rate 1 0.98", "rate 1 0.97"}},
+     {"rate 2 1.03", "rate 2 1.02", "rate 2 1.01", "rate 2 0.99", "rate 2 0.98", "rate 2 0.97"}},
     {"a touch on a bend key bends the note started last, not the one before",
      "tap 95 400\ntap 155 400\ntap 30 310\n",
-     {"rate 2 1.03"}},
+     {"rate 3 1.03"}},
     {"the strip where two bend keys overlap: both apply in order, the lower one last",
      "tap 95 400\ntap 30 328\n",
-     {"rate 1 1.03", "rate 1 1.02"}},
+     {"rate 2 1.03", "rate 2 1.02"}},
     {"a bend in the frame of a new note reaches that note",
      "key 96 down\ntouch 0 down 30 310\nframes 1\n",
-     {"rate 1 1.03"}},
+     {"rate 2 1.03"}},
     {"a layered voice is bent in its second layer only",
      "set global nota 26\n" + key(96) + topBend,
-     {"rate 2 1.03"}},
+     {"rate 3 1.03"}},
     {"no note since the screen started: nothing to bend", topBend + key(105), {}},
     {"the note in yanki was cut by the next note of its monophonic voice: nothing to bend",
-     "set global nota 1\n" + key(96) + key(37) + "set global yanki 1\n" + topBend,
+     "set global nota 1\n" + key(96) + key(37) + "set global yanki 2\n" + topBend,
      {}},
 };
 INSTANTIATE_TEST_SUITE_P(Bend, BendDriver, ::testing::ValuesIn(kBendCases));
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Bend, BendDriver, ::testing::ValuesIn(kBendCases));
 // The black key's raise is the note's rate; the bend replaces it rather than multiplying it.
 TEST(BlackKeyBendDriver, ANoteRaisedByTheBlackKeyTakesTheBendFactorInstead) {
   EXPECT_EQ(run("room261_siyah", "tap 123 360\ntap 30 310\n", {"rate"}),
-            (std::vector<std::string>{"rate 1 1.05", "rate 1 1.03"}));
+            (std::vector<std::string>{"rate 2 1.05", "rate 2 1.03"}));
 }
 
 TEST(AutoBassDriver, AddsItsBassUnderSixKeysOnlyWhileOn) {

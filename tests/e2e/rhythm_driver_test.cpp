@@ -51,8 +51,9 @@ TEST(RhythmDriverTest, StyleButtonsPlayTheirLoopsAndTheStopButtonStopsThem) {
     kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
     EXPECT_EQ(kept,
               (std::vector<std::string>{
-                  "stopall", "samplerate snd_CarEngine 1", "play snd_CarEngine prio=10 loop=1 handle=1",
-                  "stopall", "samplerate ritim7 1", "play ritim7 prio=10 loop=1 handle=2", "rate 2 1.3",
+                  "play dugme_ses prio=1 loop=0 handle=1",  // the bank-A switch as the screen starts
+                  "stopall", "samplerate snd_CarEngine 1", "play snd_CarEngine prio=10 loop=1 handle=2",
+                  "stopall", "samplerate ritim7 1", "play ritim7 prio=10 loop=1 handle=3", "rate 3 1.3",
                   "stopall", "count aa_7 0", "count aa_7_bos 1", "global kapkap 0", "global varvar 199"}))
         << screen;
   }

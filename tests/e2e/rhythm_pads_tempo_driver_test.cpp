@@ -12,7 +12,8 @@
 namespace velmo::testing {
 namespace {
 
-// The events of the log, without their frame numbers.
+// The events of the log, without their frame numbers, and without the bank switch's click as the
+// screen starts.
 std::vector<std::string> events(const std::string& screen, const std::string& script) {
   TempDir dir;
   std::string path = dir.path() + "/script.txt";
@@ -28,7 +29,8 @@ std::vector<std::string> events(const std::string& screen, const std::string& sc
     in >> f >> frame;
     std::string rest;
     std::getline(in, rest);
-    if (!rest.empty()) out.push_back(rest.substr(1));
+    if (rest.empty() || (frame == "0" && rest.starts_with(" play dugme_ses "))) continue;
+    out.push_back(rest.substr(1));
   }
   return out;
 }

@@ -27,6 +27,8 @@ std::vector<std::string> run(const std::string& screen, const std::string& scrip
     std::istringstream in(line);
     std::string f, frame, event;
     in >> f >> frame >> event;
+    // The bank switch's click as the screen starts is not the test's.
+    if (frame == "0" && line.find(" play dugme_ses ") != std::string::npos) continue;
     for (std::string_view wanted : events)
       if (event == wanted) out.push_back(line.substr(line.find(event)));
   }
@@ -62,7 +64,7 @@ TEST(VoiceBrowserDriverTest, AKitHitSwipedIntoViewPlaysUnderTheNotesAndLeavesThe
           "tap b_ses_78\ntap b_ses_78\nprint global nota\nprint global ritimsayi\nprint count o_favor\n",
           {"play", "global", "count"});
   EXPECT_EQ(lines,
-            (std::vector<std::string>{"play ohhh prio=0 loop=0 handle=1", "play ohhh prio=0 loop=0 handle=2",
+            (std::vector<std::string>{"play ohhh prio=0 loop=0 handle=2", "play ohhh prio=0 loop=0 handle=3",
                                       "global nota 5", "global ritimsayi 158", "count o_favor 1"}));
 }
 

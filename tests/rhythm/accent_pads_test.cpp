@@ -170,7 +170,9 @@ TEST(EffectPadTest, EachPadCutsAndReplaysItsSoundWithThePressedPictureForItsCoun
     w.frames(1);
     EXPECT_EQ(w.pictureOf(*pad), "ozel") << c.pad;
     EXPECT_DOUBLE_EQ(pad->frameSpeed, 0.7);
-    EXPECT_EQ(w.playing().size(), 1u) << "one sound: the second press cut the first";
+    auto sounding = w.playing();
+    std::erase_if(sounding, [](const auto& v) { return v.sample == "dugme_ses"; });  // the start's click
+    EXPECT_EQ(sounding.size(), 1u) << "one sound: the second press cut the first";
   }
 }
 

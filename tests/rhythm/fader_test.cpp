@@ -105,7 +105,10 @@ TEST(FaderTest, MovingAFaderReachesNoSound) {
   drag(w, kRhythm, 120);
   w.run("touch 2 up\nframes 1\n");
   // The playing loop is re-rated every frame by its player; nothing else may sound or change.
-  for (const std::string& e : w.soundEvents(from)) EXPECT_EQ(e.rfind("rate 1 1", 0), 0u) << e;
+  for (const std::string& e : w.soundEvents(from)) {
+    EXPECT_EQ(e.rfind("rate ", 0), 0u) << e;
+    EXPECT_TRUE(e.ends_with(" 1")) << e;
+  }
   for (std::size_t i = from; i < w.log().size(); ++i) EXPECT_EQ(w.log()[i].find(" gain "), std::string::npos);
 }
 

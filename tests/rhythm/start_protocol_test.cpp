@@ -64,13 +64,23 @@ TEST(StartProtocolTest, AStyleButtonPlayingTheSameKindGoesBackToIdleInPlace) {
   EXPECT_EQ(w.count("aa_1"), 2);
 }
 
-TEST(StartProtocolTest, AStyleButtonOfAnotherKindFallsSilentAndKeepsItsForm) {
-  RhythmWorld w;
-  w.press("aa_1_bos");
-  rhythm::startFavouriteRhythm(w.world(), 2, 500, 100);
-  EXPECT_EQ(w.count("aa_1"), 1);
-  EXPECT_EQ(w.count("aa_2"), 1);
-  EXPECT_EQ(w.loops(), (std::vector<std::string>{"sound1"}));
+// Silenced by the start, a style button of another kind goes back to its idle form (it would look as
+// if it played and answer no press), in any bank; another detached player is left as it is.
+TEST(StartProtocolTest, AStyleButtonOfAnotherKindFallsSilentAndGoesBackToIdle) {
+  for (double bank : {1.0, 6.0, 8.0}) {
+    RhythmWorld w;
+    w.globals().abank = bank;
+    w.press("aa_1_bos");
+    ASSERT_EQ(w.count("aa_1_bos"), 0) << bank;
+    rhythm::startFavouriteRhythm(w.world(), 190, 500, 100);
+    rhythm::startFavouriteRhythm(w.world(), 2, 500, 100);
+    EXPECT_EQ(w.count("aa_1_bos"), 1) << bank;
+    EXPECT_EQ(w.count("aa_8h_13"), 1) << bank;
+    EXPECT_EQ(w.count("aa_2"), 1) << bank;
+    EXPECT_EQ(w.loops(), (std::vector<std::string>{"sound1"})) << bank;
+    w.press("aa_1_bos");
+    EXPECT_EQ(w.count("aa_1_bos"), 0) << bank << ": the button answers again";
+  }
 }
 
 TEST(StartProtocolTest, AnIdWithoutARhythmStartsNothing) {

@@ -19,8 +19,8 @@ std::string pictureOf(RhythmWorld& w, const char* kind) {
 
 TEST(StopBlockTest, PutsTheWholeSectionAtRest) {
   RhythmWorld w;
-  w.press("aa_3_bos");                                     // a style button playing
   rhythm::startFavouriteRhythm(w.world(), 190, 400, 100);  // a detached chord rhythm
+  w.press("aa_3_bos");                                     // a style button playing
   ASSERT_EQ(w.count("aa_3"), 1);
   w.globals().varvar = 4;
   std::size_t from = w.logSize();

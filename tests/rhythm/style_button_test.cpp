@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rhythm/players/rhythm_form.hpp"
 #include "rhythm/players/start_protocol.hpp"
 #include "support/rhythm_world.hpp"
 
@@ -72,7 +73,11 @@ TEST(StyleButtonTest, AHeldButtonSilencesEveryFrameAndIdlesOnlyBanksOneToSeven) 
   w.globals().abank = 8;
   w.press("aa_2_bos");
   ASSERT_EQ(w.count("aa_2h"), 1);
-  rhythm::startRhythm(w.world(), "aa_5b", 100, 100);  // a detached bank-2 player
+  // A detached bank-2 player, made as the start protocol makes it but without its sound stop (which
+  // would idle the bank-8 button).
+  auto* detached = dynamic_cast<rhythm::RhythmForm*>(w.world().create("aa_5b", 100, 1100));
+  ASSERT_NE(detached, nullptr);
+  detached->detached = true;
   ASSERT_EQ(w.count("aa_5b"), 1);
   w.globals().abank = 1;
   std::size_t from = w.logSize();

@@ -110,7 +110,9 @@ TEST(KeyboardMenu, AnItemAnswersAtOnceWhileStillTransparent) {
   ShellWorld w("room261");
   w.run("tap o_ilitism\ntap o_face\ntap o_web\n");
   EXPECT_EQ(w.logged("url"), (std::vector<std::string>{"F 3 url facebook", "F 5 url privacy"}));
-  EXPECT_EQ(w.logged("play"), (std::vector<std::string>{"F 1 play dugme_ses prio=1 loop=0 handle=1"}));
+  // The first click is the bank-A switch's, as the screen starts.
+  EXPECT_EQ(w.logged("play"), (std::vector<std::string>{"F 0 play dugme_ses prio=1 loop=0 handle=1",
+                                                        "F 1 play dugme_ses prio=1 loop=0 handle=2"}));
 }
 
 TEST(KeyboardMenu, ThePrivacyItemFollowsTheLanguage) {

@@ -35,6 +35,9 @@ KeyboardWorld::KeyboardWorld(const std::string& screen) {
   app::addGlobalHooks(hooks, context_.globals);
   driver_ = std::make_unique<headless::ScriptDriver>(*world_, log_, hooks);
   world_->start(screen);
+  // The selected bank-A switch clicks as the screen starts; the keys' tests begin once it has rung
+  // out (the recording sound keeps a one-shot until it is stopped).
+  sound_.stop("dugme_ses");
 }
 
 void KeyboardWorld::run(const std::string& script) {

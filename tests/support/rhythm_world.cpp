@@ -38,6 +38,9 @@ std::vector<RhythmWorld::Playing> RhythmWorld::playing() const {
       double r;
       in >> sample >> r;
       sampleRates[sample] = r;
+      // As the mixer does: a sample's own rate reaches its playing instances too.
+      for (auto& [handle, v] : voices)
+        if (v.sample == sample) v.rate = r;
     } else if (what == "stopall") {
       voices.clear();
     } else if (what == "stophandle") {

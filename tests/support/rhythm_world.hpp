@@ -12,8 +12,9 @@ namespace velmo::testing {
 
 class RhythmWorld : public ShellWorld {
  public:
-  explicit RhythmWorld(const std::string& screen = "room261", const Layout& extra = {})
-      : ShellWorld(screen, extra) {}
+  explicit RhythmWorld(const std::string& screen = "room261", const Layout& extra = {},
+                       const Kinds& kinds = {})
+      : ShellWorld(screen, extra, {}, {}, kinds) {}
 
   struct Playing {
     std::string sample;

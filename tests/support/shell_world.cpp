@@ -13,7 +13,7 @@
 namespace velmo::testing {
 
 ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std::vector<File>& files,
-                       std::function<bool()> soundsLoaded) {
+                       std::function<bool()> soundsLoaded, const Kinds& kinds) {
   if (soundsLoaded) context_.soundsLoaded = std::move(soundsLoaded);
   std::string pattern = (std::filesystem::temp_directory_path() / "velmo-shell-XXXXXX").string();
   dir_ = mkdtemp(pattern.data());
@@ -21,6 +21,7 @@ ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std
   for (const File& f : files) settings_->writeReal(f.file, f.section, f.key, f.value);
 
   screens::registerKinds(kinds_);
+  if (kinds) kinds(kinds_);
   screens::layOutScreens(screens_);
   if (extra) extra(screens_);
   std::string error;

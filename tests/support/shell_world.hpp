@@ -22,6 +22,8 @@ namespace velmo::testing {
 class ShellWorld {
  public:
   using Layout = std::function<void(core::ScreenRegistry&)>;
+  // Kinds added after the app's own: stand-ins for kinds other subsystems have not built yet.
+  using Kinds = std::function<void(core::KindRegistry&)>;
   // `files` are written to the settings directory before the world starts: {file, section, key, value}.
   struct File {
     std::string file, section, key;
@@ -29,7 +31,8 @@ class ShellWorld {
   };
   // `soundsLoaded` stands in for the desktop's sample loader (always loaded by default).
   explicit ShellWorld(const std::string& screen, const Layout& extra = {},
-                      const std::vector<File>& files = {}, std::function<bool()> soundsLoaded = {});
+                      const std::vector<File>& files = {}, std::function<bool()> soundsLoaded = {},
+                      const Kinds& kinds = {});
   ~ShellWorld();
 
   void run(const std::string& script);

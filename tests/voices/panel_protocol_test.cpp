@@ -25,8 +25,8 @@ TEST(PanelProtocol, FreezesTheWholeSetAndTheCloseButtonGivesItBackAsItStood) {
   int present = 0;
   for (const auto& [kind, n] : before) present += n > 0 ? 1 : 0;
   // All but the black-key player and the forms the white-key screen does not show: vibration on, note
-  // names off, auto-bass on, black keys on.
-  EXPECT_EQ(present, 50);
+  // names off, auto-bass on, black keys on, and the variation buttons' active forms.
+  EXPECT_EQ(present, 47);
   StandIn* pad = p.standIn("dpad1");
   StandIn* styleButton = p.standIn(kStyleButtonStandIn);
   ASSERT_TRUE(pad && styleButton);

@@ -89,7 +89,8 @@ TEST(VoiceButtons, AReleaseWritesTheRowsVoiceAndFavouriteIdAndTheNextKeyPlaysIt)
     p.closeList();
     EXPECT_EQ(p.globals().nota, c.voice);
     p.run("touch 1 down 95 460\nframes 1\ntouch 1 up\nframes 1\n");
-    EXPECT_EQ(countLines(p, " play "), 1) << c.number;  // the do of the new voice, whatever it is
+    // The do of the new voice, whatever it is (the bank switch's click at the screen's start aside).
+    EXPECT_EQ(countLines(p, " play ") - countLines(p, " play dugme_ses "), 1) << c.number;
   }
 }
 

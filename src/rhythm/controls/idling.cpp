@@ -24,4 +24,12 @@ void idlePlayers(core::World& world, const IdleRule& rule, int style) {
   }
 }
 
+void idleButtonPlayers(core::World& world) {
+  for (const Form& f : rhythmForms()) {
+    if (f.type != FormType::Player || f.bank == 0) continue;
+    for (core::Instance* i : world.all(f.kind))
+      if (auto* player = dynamic_cast<RhythmForm*>(i); player && !player->detached) player->idle();
+  }
+}
+
 }  // namespace velmo::rhythm

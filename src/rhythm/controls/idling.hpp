@@ -23,5 +23,9 @@ extern const IdleRule kStopBlockIdles;
 
 // Idles every instance of every player kind the rule names; `style` is the caller's style (0: none).
 void idlePlayers(core::World& world, const IdleRule& rule, int style = 0);
+// Every player that stands on a style button, whatever its bank, back to its idle button. A control
+// that stops all sound without idling every player runs it too: a button left in its player form
+// would look as if it played, silent and deaf to presses. Detached players are left alone.
+void idleButtonPlayers(core::World& world);
 
 }  // namespace velmo::rhythm

@@ -1,5 +1,6 @@
 #include "rhythm/players/start_protocol.hpp"
 
+#include "rhythm/controls/idling.hpp"
 #include "rhythm/players/rhythm_form.hpp"
 
 namespace velmo::rhythm {
@@ -15,6 +16,7 @@ void startRhythm(core::World& world, std::string_view player, double x, double y
         existing->idle();
     }
   world.sound().stopAll();
+  idleButtonPlayers(world);
   core::Instance* made = world.create(player, x, y + kDetachedDrop);
   auto* started = dynamic_cast<RhythmForm*>(made);
   if (!started) return;

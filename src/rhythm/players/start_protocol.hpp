@@ -10,7 +10,9 @@ namespace velmo::rhythm {
 
 // 1. every instance of the kind goes: a detached one is removed, a style button playing as it turns
 //    back into its idle form (it would otherwise be gone until the screen is entered again);
-// 2. all sound stops; 3. a detached instance is created at (x, y + 1000), its creation step runs;
+// 2. all sound stops, and every player on a style button goes back to its idle button (silenced, it
+//    would look as if it played and answer no press); 3. a detached instance is created at
+//    (x, y + 1000), its creation step runs;
 // 4. `global.kapkap` = 1. A kind that is no player starts nothing.
 void startRhythm(core::World& world, std::string_view player, double x, double y);
 // The same for a favourite id (1-80, 181-198); any other id starts nothing.
