@@ -12,6 +12,7 @@
 #include "shell/keyboard_shell.hpp"
 #include "shell/name_kinds.hpp"
 #include "shell/shell_kinds.hpp"
+#include "shop/shop_kinds.hpp"
 #include "songgame/songgame_kinds.hpp"
 #include "voices/voice_kinds.hpp"
 
@@ -27,6 +28,7 @@ void registerKinds(core::KindRegistry& kinds) {
   rhythm::registerRhythmKinds(kinds);
   songgame::registerSongGameKinds(kinds);
   voices::registerVoiceKinds(kinds);
+  shop::registerShopKinds(kinds);
   // Last: it marks kinds of other subsystems.
   voices::letTouchesThroughPanels(kinds);
 }

@@ -43,6 +43,10 @@ constexpr Spot kControlDecorations[] = {
     {"o_bulut1", 40, 40},
     {"org_rank_yazisi", 530, 26},
 };
+// The level keeper draws the level and the balance on the title badge.
+constexpr Spot kLevelKeeper[] = {
+    {"level_sistemi", 0, 0},
+};
 
 // The rhythm band, between the swatch tray and the keys, for the whole rhythm section and the openers
 // beside it: the panel openers in the top row; the two faders and the favourite pads at the left
@@ -53,7 +57,7 @@ constexpr Spot kControlDecorations[] = {
 // right of the accent pads, the bank info and variation buttons over the effect pads and the two list
 // openers. Nothing reaches below y 322: the keys start at 323.
 constexpr Slot kRhythmBand[] = {
-    {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Later},
+    {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Now},
     {"o_tema_dugme", 284, 6, 56, 40, Role::Control, Placed::Later},
     {"o_video_ogreticisi", 342, 6, 56, 40, Role::Control, Placed::Later},
     {"o_ders_ac_ikonu", 400, 6, 56, 40, Role::Control, Placed::Later},
@@ -205,6 +209,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kBendAndNoteNames);
   place(screens, kKeyboardScreen, kWhiteMode);
   place(screens, kKeyboardScreen, kControlDecorations);
+  place(screens, kKeyboardScreen, kLevelKeeper);
   place(screens, kKeyboardScreen, kTopBand);
   place(screens, kKeyboardScreen, kRhythmBand);
 

@@ -120,9 +120,11 @@ TEST(NameScreen, TheCountryQuestionOnlineUnlocksAllSixAndShowsOrRequestsTheVideo
     std::string call = std::string(ad) == "ready" ? "show" : "load";
     EXPECT_EQ(only(r.lines, {"global", "ini ulkeler", "ad rewarded", "screen", "count"}),
               (std::vector<std::string>{
-                  "F 0 screen isimlik", "F 9 global ulke 5", "F 14 ini ulkeler.ini Score Score2 1",
-                  "F 14 ad rewarded " + call, "F 14 screen isimlik", "F 16 count o_tr_2 1",
-                  "F 16 count o_azerbaycan_2 1", "F 16 count o_fas 0", "F 16 global isim 0"}))
+                  // The ad controller's first loads, once the consent flow has ended.
+                  "F 0 screen isimlik", "F 2 ad rewarded load", "F 2 ad rewarded_interstitial load",
+                  "F 9 global ulke 5", "F 14 ini ulkeler.ini Score Score2 1", "F 14 ad rewarded " + call,
+                  "F 14 screen isimlik", "F 16 count o_tr_2 1", "F 16 count o_azerbaycan_2 1",
+                  "F 16 count o_fas 0", "F 16 global isim 0"}))
         << ad;
   }
 }
