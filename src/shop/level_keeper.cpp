@@ -35,6 +35,7 @@ double visitCounterWithinRange(double stored) {
 }
 
 void LevelKeeper::onCreate() {
+  if (!services().settings) return;  // a screen built without settings files counts nothing
   g().levelt = levelWithinRange(settings().readReal(kLevelFile, kSection, kKey));
   g().atlat = visitCounterWithinRange(settings().readReal(kVisitFile, kSection, kKey));
   app::loadPoints(context(), settings());

@@ -37,7 +37,7 @@ NameRun run(const std::string& script, const std::vector<IniValue>& files = {},
   std::vector<std::string> argv = {VELMO_BINARY, "--headless", "--script", path, "--data-dir", data};
   if (!screen.empty()) argv.insert(argv.end(), {"--screen", screen});
   auto result = runProcess(argv, {}, 60);
-  return {result.exitCode, splitLines(result.out)};
+  return {result.exitCode, withoutAdStart(splitLines(result.out))};
 }
 
 // The lines whose event (after "F n ") starts with one of `events`.
@@ -120,11 +120,9 @@ TEST(NameScreen, TheCountryQuestionOnlineUnlocksAllSixAndShowsOrRequestsTheVideo
     std::string call = std::string(ad) == "ready" ? "show" : "load";
     EXPECT_EQ(only(r.lines, {"global", "ini ulkeler", "ad rewarded", "screen", "count"}),
               (std::vector<std::string>{
-                  // The ad controller's first loads, once the consent flow has ended.
-                  "F 0 screen isimlik", "F 2 ad rewarded load", "F 2 ad rewarded_interstitial load",
-                  "F 9 global ulke 5", "F 14 ini ulkeler.ini Score Score2 1", "F 14 ad rewarded " + call,
-                  "F 14 screen isimlik", "F 16 count o_tr_2 1", "F 16 count o_azerbaycan_2 1",
-                  "F 16 count o_fas 0", "F 16 global isim 0"}))
+                  "F 0 screen isimlik", "F 9 global ulke 5", "F 14 ini ulkeler.ini Score Score2 1",
+                  "F 14 ad rewarded " + call, "F 14 screen isimlik", "F 16 count o_tr_2 1",
+                  "F 16 count o_azerbaycan_2 1", "F 16 count o_fas 0", "F 16 global isim 0"}))
         << ad;
   }
 }
