@@ -12,6 +12,8 @@ namespace {
 constexpr double kGrowStep = 0.2;
 constexpr double kSwipeSlop = 8;  // as the lists: more sideways than this is a swipe
 constexpr double kFlickCalibration = 4, kFlickReduction = 3;
+// The strip's left margin as laid out (its first tiles stand at x 98): its right end comes in as far.
+constexpr double kStripMargin = 98;
 
 constexpr StripRow kRows[] = {
     {"o_senin_icin_ikon", 7, 45, 0, Growth::Wide, false},
@@ -94,8 +96,11 @@ void StripButton::onReleaseAnywhere(const core::PointerEvent& p) {
 }
 
 void StripScroller::onDragStart(const core::DragEvent& d) {
-  grab_ = x - d.x;
-  lastDx_ = 0;
+  // Held from where the finger went down, so the strip stays under it from the first move on.
+  grab_ = x - d.startX;
+  lastDx_ = d.dx;
+  flickVelX = 0;
+  moveTo(d.x + grab_);
   claimIfSwipe(d);
 }
 
@@ -132,7 +137,7 @@ void StripScroller::moveTo(double wanted) {
       right = std::max(right, e.right - x);
     }
   if (left > right) return;
-  const double margin = std::max(left, 0.0);
+  const double margin = std::clamp(left, 0.0, kStripMargin);
   const double lowest = std::min(0.0, core::kLayerWidth - margin - right);
   const double now = std::clamp(wanted, lowest, 0.0);
   const double dx = now - x;

@@ -32,8 +32,8 @@ class StandIn : public app::Object {
 // Where the stand-ins outside the main-screen set stand on both keyboard screens.
 inline constexpr const char* kStyleButtonStandIn = "style_button_stand_in";
 inline constexpr double kStyleButtonX = 300, kStyleButtonY = 300;
-inline constexpr double kTempoZoneX = 450, kTempoZoneY = 300;      // `aa6`
-inline constexpr double kEntryX = 40, kEntryY = 150;               // `b_ses_1`
+inline constexpr double kTempoZoneX = 450, kTempoZoneY = 300;  // `aa6`
+inline constexpr double kEntryX = 40, kEntryY = 150;           // `b_ses_1`
 
 class PanelWorld {
  public:
@@ -46,6 +46,8 @@ class PanelWorld {
   app::Globals& globals() { return context_.globals; }
   services::Settings& settings() { return *settings_; }
   headless::RecordingSound& sound() { return sound_; }
+  headless::HeadlessServices& device() { return services_; }
+  app::Context& context() { return context_; }
   const std::vector<std::string>& log() const { return log_.lines(); }
   StandIn* standIn(const std::string& kind) const;
   std::string pictureOf(const core::Instance& i) const;
