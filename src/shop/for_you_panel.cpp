@@ -33,6 +33,18 @@ std::span<const std::string_view> forYouPanelKinds() {
   return kPanelKinds;
 }
 
+void leaveForSubPanel(core::World& world) {
+  for (std::string_view kind : kPanelKinds)
+    if (kind != kBalanceDisplay && kind != kHandHint && kind != kHandBacking && built(world, kind))
+      world.destroyAll(kind);
+}
+
+void returnFromSubPanel(core::World& world) {
+  world.create(kPanelBackdrop, 0, 0);
+  world.destroyAll(kHandHint);
+  world.destroyAll(kHandBacking);
+}
+
 void PanelBackdrop::onCreate() {
   depth = -1111117;
   app::deactivateMainScreenSet(world());

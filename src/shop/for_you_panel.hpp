@@ -16,6 +16,12 @@ namespace velmo::shop {
 // The panel's own kinds, all removed by its back button (the scroller with them).
 std::span<const std::string_view> forYouPanelKinds();
 
+// A tile that opens a sub-panel (rhythm pack shop, themes, lessons) first removes the strip: every
+// object of the panel but the balance display, the hand hint and its backing; the main-screen set stays
+// frozen. A sub-panel's back control returns by building the panel again, without the hand hint.
+void leaveForSubPanel(core::World& world);
+void returnFromSubPanel(core::World& world);
+
 class PanelBackdrop : public app::Object {
  public:
   void onCreate() override;

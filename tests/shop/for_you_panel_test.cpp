@@ -89,6 +89,25 @@ TEST(ForYouPanel, ADragThatStartsOnATileIsNoTapAndATapStillIs) {
   EXPECT_EQ(w.world().count("o_v_money_gosterge_efekti"), 1);
 }
 
+TEST(ForYouPanel, ASubPanelKeepsTheBalanceAndTheHintAndItsReturnRebuildsTheStripWithoutTheHint) {
+  PanelWorld w;
+  openPanel(w);
+  w.globals().izledipuan = 1;
+  shop::leaveForSubPanel(w.world());
+  w.frames(1);
+  EXPECT_EQ(w.world().count("o_v_money_gosterge"), 1);
+  EXPECT_EQ(w.world().count("kaydirma_senin_icin"), 1);
+  EXPECT_EQ(w.world().count("o_org_puankazan_izle"), 0);
+  EXPECT_EQ(w.world().count("o_senin_icin_arkaplan"), 0);
+  EXPECT_FALSE(w.world().exists("stopp")) << "the keyboard screen stays frozen";
+  shop::returnFromSubPanel(w.world());
+  w.frames(1);
+  EXPECT_EQ(w.world().count("o_v_money_gosterge"), 1) << "one new display in place of the kept one";
+  EXPECT_EQ(w.world().count("kaydirma_senin_icin"), 0);
+  EXPECT_EQ(w.world().count("o_org_puankazan_izle"), 1);
+  EXPECT_EQ(w.globals().izledipuan, 0) << "the earn tile offers its reward again";
+}
+
 TEST(AdPoints, NothingLoadsOrShowsBeforeTheConsentFlowEndsAndAShownAdServesOnePlace) {
   PanelWorld w;
   services::Services s = w.world().services();
