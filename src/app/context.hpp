@@ -3,6 +3,8 @@
 // sounds are loaded yet (the loading screen waits for them).
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "app/globals.hpp"
 #include "app/theme_pictures.hpp"
@@ -17,8 +19,12 @@ struct Context {
   // True once every sample has been read from disk (or failed to); the headless backend and a silent
   // desktop have nothing to wait for.
   std::function<bool()> soundsLoaded = [] { return true; };
-  // True once `vpara` has been read from the points file in this run.
-  bool balanceLoaded = false;
+  // The points file: loaded in this run; readable (an unreadable one is never written); faults named.
+  bool pointsLoaded = false;
+  bool pointsReadable = true;
+  std::set<std::string> pointsReported;
+  // The ad controller has ended the consent flow: ad points may load and show from now on.
+  bool adsReady = false;
   ThemePictures themePictures;
 };
 

@@ -7,6 +7,7 @@
 #include "app/screens.hpp"
 #include "app/script_globals.hpp"
 #include "launch/desktop_sound.hpp"
+#include "launch/run_objects.hpp"
 #include "launch/script_session.hpp"
 #include "platform/core/world.hpp"
 #include "platform/headless/script_driver.hpp"
@@ -76,6 +77,7 @@ int runDesktop(const Options& options, AppParts& parts, services::Settings& sett
   desktop.fonts = parts.fonts;
   desktop.screenshotPath = options.screenshot;
   desktop.firstFrameShown = [&audio] { audio.startLoading(); };
+  RunObjects run(world, parts.context, settings);
   if (options.script.empty()) {
     world.start(options.screen.empty() ? app::kFirstScreen : options.screen);
     return sdl::runDesktop(world, hooks, desktop);

@@ -5,6 +5,7 @@
 
 #include "app/screens.hpp"
 #include "app/script_globals.hpp"
+#include "launch/run_objects.hpp"
 #include "launch/script_session.hpp"
 #include "platform/core/world.hpp"
 #include "platform/headless/headless_services.hpp"
@@ -47,6 +48,11 @@ int runHeadless(const Options& options, AppParts& parts, services::Settings& set
     return services::parseAdKind(kind, k) && device.ads.script(k, state);
   };
 
+  hooks.scriptConsent = [&device](std::string_view state, int type) {
+    return device.ads.scriptConsent(state, type);
+  };
+
+  RunObjects run(world, parts.context, settings);
   world.start(options.screen.empty() ? app::kFirstScreen : options.screen);
   headless::ScriptDriver driver(world, log, hooks);
   const bool ok = driver.run(session->script());

@@ -47,6 +47,10 @@ constexpr Spot kControlDecorations[] = {
     {"o_bulut1", 40, 150},
     {"org_rank_yazisi", 530, 26},
 };
+// The level keeper draws the level and the balance on the title badge.
+constexpr Spot kLevelKeeper[] = {
+    {"level_sistemi", 0, 0},
+};
 
 // The rhythm band, between the swatch tray and the keys, for the whole rhythm section and the openers
 // beside it: the panel openers in the top row; the two faders and the favourite pads at the left
@@ -58,7 +62,7 @@ constexpr Spot kControlDecorations[] = {
 // variation buttons over the effect pads and the two list openers. Nothing reaches below y 322: the keys
 // start at 323.
 constexpr Slot kRhythmBand[] = {
-    {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Later},
+    {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Now},
     {"o_tema_dugme", 284, 6, 56, 40, Role::Control, Placed::Later},
     {"o_video_ogreticisi", 342, 6, 56, 40, Role::Control, Placed::Later},
     {"o_ders_ac_ikonu", 400, 6, 56, 40, Role::Control, Placed::Later},
@@ -270,6 +274,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kBendAndNoteNames);
   place(screens, kKeyboardScreen, kWhiteMode);
   place(screens, kKeyboardScreen, kControlDecorations);
+  place(screens, kKeyboardScreen, kLevelKeeper);
   place(screens, kKeyboardScreen, kTopBand);
   place(screens, kKeyboardScreen, kRhythmBand);
   place(screens, kKeyboardScreen, kAccentEngine);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ad_points.hpp"
 #include "platform/audio/sound.hpp"
 #include "platform/services/services.hpp"
 #include "shell/name_screen_names.hpp"
@@ -88,12 +89,7 @@ void FadingQuestionPart::onRelease(const core::PointerEvent&) {
     return;
   }
   // The unlock is granted now; the video is the user's thanks, not its condition.
-  if (s.ads) {
-    if (s.ads->isLoaded(services::AdKind::Rewarded))
-      s.ads->show(services::AdKind::Rewarded);
-    else
-      s.ads->load(services::AdKind::Rewarded);
-  }
+  app::passAdPoint(context(), s, services::AdKind::Rewarded);
   world().restartScreen();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/loading_caption.hpp"
 
+#include "app/ad_points.hpp"
 #include "shell/shell_names.hpp"
 
 namespace velmo::shell {
@@ -22,7 +23,7 @@ void LoadingCaption::onCreate() {
 void LoadingCaption::onTimer(int index) {
   if (index != kHandOverTimer) return;
   // The name-change screen has no room for a banner; it goes whether or not one was showing.
-  if (services().ads) services().ads->removeBanner();
+  app::removeBannerAd(services());
   world().gotoScreen(kNameChangeScreen);
 }
 

@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "app/ad_messages.hpp"
+#include "app/ad_points.hpp"
 #include "app/panel_depths.hpp"
 #include "voices/list_helpers.hpp"
-#include "voices/rewarded_video.hpp"
 
 namespace velmo::voices {
 namespace {
@@ -62,7 +62,7 @@ void AdUnlockPrompt::onPress(const core::PointerEvent&) {
   }
   const UnlockGroup& gr = group();
   double& flag = g().*(gr.flag);
-  if (showRewardedVideoOrRequestOne(s)) {
+  if (app::passAdPoint(context(), s, services::AdKind::Rewarded)) {
     // The video is the price of the unlock: it holds from now on, whatever the file says.
     flag = 1;
     if (!settings().writeReal(gr.file, kSection, kKey, 1))

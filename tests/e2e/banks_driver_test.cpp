@@ -22,7 +22,7 @@ std::vector<std::string> run(const std::string& screen, const std::string& scrip
       {}, 60);
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
   std::vector<std::string> out;
-  for (const std::string& line : splitLines(result.out)) {
+  for (const std::string& line : withoutAdStart(splitLines(result.out))) {
     std::istringstream in(line);
     std::string f, frame, rest;
     in >> f >> frame;
@@ -65,9 +65,9 @@ TEST(BanksDriverTest, EveryBankPlaysItsRhythmsAndAClassicRhythmItsThreeVariation
     EXPECT_EQ(only(lines, {"play", "ad interstitial", "global", "count"}),
               (std::vector<std::string>{
                   "play dugme_ses prio=1 loop=0 handle=1",  // the bank-A switch as the screen starts
-                  "ad interstitial show",                   // bank C
-                  "play ritim3c prio=10 loop=1 handle=2",
-                  "ad interstitial load",  // bank E: the loaded ad was shown, so another is asked for
+                  // bank C: the loaded ad is shown and the ad controller asks for the next at once
+                  "ad interstitial show", "ad interstitial load", "play ritim3c prio=10 loop=1 handle=2",
+                  "ad interstitial show", "ad interstitial load",  // bank E: the one loaded since
                   "play ritim10e prio=10 loop=1 handle=3",
                   "play dugme_ses prio=1 loop=0 handle=4",  // bank A: its click, no ad
                   "play snd_CarEngine prio=10 loop=1 handle=5",

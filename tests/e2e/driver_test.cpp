@@ -61,12 +61,12 @@ frames 5
       "F 35 error no no_such_kind",
       "F 36 end",
   };
-  EXPECT_EQ(splitLines(result.out), expected);
+  EXPECT_EQ(withoutAdStart(splitLines(result.out)), expected);
 
   // The count was saved: a second run goes on from it.
   auto again = runScript("tap test_pad\n", dir, {"--screen", "test_room"});
   EXPECT_EQ(again.exitCode, 0) << again.err;
-  EXPECT_EQ(splitLines(again.out).back(), "F 2 ini test_room.ini Score Score2 3");
+  EXPECT_EQ(withoutAdStart(splitLines(again.out)).back(), "F 2 ini test_room.ini Score Score2 3");
 }
 
 TEST(Driver, StartsOnTheFirstScreenAndLogsToAFile) {
@@ -77,7 +77,7 @@ TEST(Driver, StartsOnTheFirstScreenAndLogsToAFile) {
   EXPECT_EQ(result.out, "");
   std::ifstream log(dir.path() + "/log.txt");
   std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(splitLines(text),
+  EXPECT_EQ(withoutAdStart(splitLines(text)),
             (std::vector<std::string>{"F 0 screen room0", "F 0 powersave off",
                                       "F 0 play acilis_ses prio=0 loop=0 handle=1",
                                       "F 0 play zillers prio=0 loop=0 handle=2", "F 2 screen room0",
@@ -112,7 +112,7 @@ TEST(Driver, PrintKindsListsTheActiveKindsOfTheScreenInNameOrder) {
   TempDir dir;
   auto result = runScript("print kinds\nframes 1\nprint kinds\n", dir, {"--screen", "test_room"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  auto lines = splitLines(result.out);
+  auto lines = withoutAdStart(splitLines(result.out));
   ASSERT_EQ(lines.size(), 3u);
   const std::string& kinds = lines[1];
   ASSERT_TRUE(kinds.starts_with("F 0 kinds ")) << kinds;
@@ -132,7 +132,7 @@ TEST(Driver, NumbersPrintInTheirShortestExactForm) {
   TempDir dir;
   auto result =
       runScript("set global drv 1.05\nprint global drv\nset global drv -0.25\nprint global drv\n", dir);
-  EXPECT_EQ(splitLines(result.out),
+  EXPECT_EQ(withoutAdStart(splitLines(result.out)),
             (std::vector<std::string>{
                 "F 0 screen room0", "F 0 powersave off", "F 0 play acilis_ses prio=0 loop=0 handle=1",
                 "F 0 play zillers prio=0 loop=0 handle=2", "F 0 global drv 1.05", "F 0 global drv -0.25"}));

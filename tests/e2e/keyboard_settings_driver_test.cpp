@@ -42,8 +42,10 @@ TEST(KeyboardSettings, ASwatchSetsTheThemeAndSavesItForTheNextStart) {
                           "print global renk\n"},
                          {"global", "ini"});
   EXPECT_EQ(lines,
-            (std::vector<std::string>{"ini Settings.ini Score Score2 2", "global renk 2",
-                                      "ini Settings.ini Score Score2 2", "global renk 2",
+            (std::vector<std::string>{// the level keeper's visit, 20 frames in
+                                      "ini levels.ini Score Score2 0", "ini atlats.ini Score Score2 1",
+                                      "ini vmoney.ini score score2 0", "ini Settings.ini Score Score2 2",
+                                      "global renk 2", "ini Settings.ini Score Score2 2", "global renk 2",
                                       "ini Settings.ini Score Score2 6", "global renk 6", "global renk 6"}));
 }
 

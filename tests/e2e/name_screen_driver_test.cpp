@@ -37,7 +37,7 @@ NameRun run(const std::string& script, const std::vector<IniValue>& files = {},
   std::vector<std::string> argv = {VELMO_BINARY, "--headless", "--script", path, "--data-dir", data};
   if (!screen.empty()) argv.insert(argv.end(), {"--screen", screen});
   auto result = runProcess(argv, {}, 60);
-  return {result.exitCode, splitLines(result.out)};
+  return {result.exitCode, withoutAdStart(splitLines(result.out))};
 }
 
 // The lines whose event (after "F n ") starts with one of `events`.

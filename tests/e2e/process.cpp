@@ -126,3 +126,34 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 }  // namespace velmo::testing
+
+namespace velmo::testing {
+
+std::vector<std::string> withoutAdStart(const std::vector<std::string>& lines) {
+  auto event = [](const std::string& line) {
+    const auto space = line.find(' ', 2);
+    return space == std::string::npos ? std::string() : line.substr(space + 1);
+  };
+  // The start ends with app-open ads switched on; the loads of that frame and before are its own.
+  std::string endFrame;
+  for (const std::string& l : lines)
+    if (event(l) == "ad app_open enable") {
+      endFrame = l.substr(0, l.find(' ', 2));
+      break;
+    }
+  std::vector<std::string> out;
+  bool started = false;
+  for (const std::string& l : lines) {
+    const std::string e = event(l);
+    const bool setUp = e == "ad init" || e.rfind("ad consent ", 0) == 0;
+    const bool firstLoad = !started && !endFrame.empty() &&
+                           (e == "ad app_open enable" || (e.rfind("ad ", 0) == 0 && e.ends_with(" load")));
+    if (!endFrame.empty() && l.substr(0, l.find(' ', 2)) == endFrame && e == "ad app_open enable")
+      started = true;
+    if (setUp || firstLoad) continue;
+    out.push_back(l);
+  }
+  return out;
+}
+
+}  // namespace velmo::testing

@@ -46,3 +46,11 @@ class TempDir {
 std::vector<std::string> splitLines(const std::string& text);
 
 }  // namespace velmo::testing
+
+namespace velmo::testing {
+
+// The lines without the ad controller's start of the run (the network's set-up, the consent flow and
+// its first loads), for tests about something else that compare whole logs.
+std::vector<std::string> withoutAdStart(const std::vector<std::string>& lines);
+
+}  // namespace velmo::testing

@@ -24,7 +24,7 @@ TEST(HeadlessScreenshot, ShowsThePressedKeyInTheFrameOfThePressWithoutADisplay) 
                             assets.file("script.txt"), "--data-dir", assets.file("data")},
                            env, 60);
   EXPECT_EQ(result.exitCode, 3) << result.err;  // the last line could not be carried out
-  auto lines = splitLines(result.out);
+  auto lines = withoutAdStart(splitLines(result.out));
   ASSERT_EQ(lines.size(), 4u) << result.out;
   EXPECT_EQ(lines[1], "F 1 screenshot " + pressed);
   EXPECT_EQ(lines[2], "F 2 screenshot " + resting);

@@ -29,7 +29,7 @@ ChainRun run(const std::string& script, double confirmed = -1, std::vector<std::
   std::vector<std::string> argv = {VELMO_BINARY, "--headless", "--script", path, "--data-dir", data};
   argv.insert(argv.end(), extra.begin(), extra.end());
   auto result = runProcess(argv, {}, 60);
-  return {result.exitCode, splitLines(result.out)};
+  return {result.exitCode, withoutAdStart(splitLines(result.out))};
 }
 
 std::vector<std::string> only(const std::vector<std::string>& lines, const std::string& event) {

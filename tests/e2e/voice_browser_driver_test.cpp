@@ -23,12 +23,16 @@ std::vector<std::string> run(const std::string& screen, const std::string& scrip
       {}, 60);
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
   std::vector<std::string> out;
-  for (const std::string& line : splitLines(result.out)) {
+  for (const std::string& line : withoutAdStart(splitLines(result.out))) {
     std::istringstream in(line);
     std::string f, frame, event;
     in >> f >> frame >> event;
-    // The bank switch's click as the screen starts is not the test's.
+    // The bank switch's click as the screen starts, and the level keeper's visit, are not the test's.
     if (frame == "0" && line.find(" play dugme_ses ") != std::string::npos) continue;
+    if (line.find(" ini levels.ini ") != std::string::npos ||
+        line.find(" ini atlats.ini ") != std::string::npos ||
+        line.find(" ini vmoney.ini ") != std::string::npos)
+      continue;
     for (std::string_view wanted : events)
       if (event == wanted) out.push_back(line.substr(line.find(event)));
   }
@@ -81,7 +85,8 @@ TEST(VoiceBrowserDriverTest, ALockedGroupOpensAfterItsPromptOnceAVideoHasLoaded)
             (std::vector<std::string>{
                 "ad rewarded load",
                 "msgbox \"REKLAM HAZIR DEGIL. DAHA SONRA DENEYINIZ. / ADVERTISEMENT NOT READY. TRY LATER. \"",
-                "ad rewarded show", "ini rek_1.ini Score Score2 1", "count b_ses_23_reklam 0",
+                "ad rewarded show", "ini rek_1.ini Score Score2 1",
+                "msgbox \"User Earned Reward / Odul Kazanildi\"", "count b_ses_23_reklam 0",
                 "count b_reklam1_secildi 0", "global reklam_1 1", "count b_ses_23_reklam 0",
                 "count b_ses_3_reklam 1"}));
 }

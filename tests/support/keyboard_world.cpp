@@ -29,6 +29,8 @@ KeyboardWorld::KeyboardWorld(const std::string& screen) {
   std::string error;
   EXPECT_TRUE(app::loadPictures(pictures_, app::assetDirectory(), &error)) << error;
   world_ = std::make_unique<core::World>(core::WorldParts{kinds_, screens_, pictures_, sound_, {}});
+  // As after the ad controller's consent flow, which these worlds do not run.
+  context_.adsReady = true;
   world_->setUserData(&context_);
   world_->onError = [](const std::string& message) { ADD_FAILURE() << message; };
   headless::ScriptHooks hooks;

@@ -47,6 +47,8 @@ class PanelWorld {
   app::Globals& globals() { return context_.globals; }
   services::Settings& settings() { return *settings_; }
   headless::RecordingSound& sound() { return sound_; }
+  headless::HeadlessServices& device() { return services_; }
+  app::Context& context() { return context_; }
   const std::vector<std::string>& log() const { return log_.lines(); }
   StandIn* standIn(const std::string& kind) const;
   std::string pictureOf(const core::Instance& i) const;

@@ -28,6 +28,8 @@ ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std
   EXPECT_TRUE(app::loadPictures(pictures_, app::assetDirectory(), &error)) << error;
   world_ = std::make_unique<core::World>(
       core::WorldParts{kinds_, screens_, pictures_, sound_, services_.bundle(settings_.get())});
+  // As after the ad controller's consent flow, which these worlds do not run.
+  context_.adsReady = true;
   world_->setUserData(&context_);
   world_->onError = [](const std::string& message) { ADD_FAILURE() << message; };
   world_->onFrameStart = [this](std::int64_t frame) { log_.setFrame(frame); };

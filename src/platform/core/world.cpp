@@ -388,8 +388,11 @@ void World::runAsync() {
   if (services_.messageBox) services_.messageBox->poll(async_);
   if (services_.ads) services_.ads->poll(async_);
   if (async_.empty()) return;
-  for (const services::AsyncEvent& e : async_.take())
+  for (const services::AsyncEvent& e : async_.take()) {
+    // The run's own listener hears every event, whatever the screen is doing.
+    if (onAsyncEvent) onAsyncEvent(e);
     forEachEligible(instances_, stopEvents_, [&](Instance& i) { i.onAsync(e); });
+  }
 }
 
 void World::runMovement() {

@@ -109,6 +109,8 @@ class World {
   std::function<void(std::string_view screen)> onScreenEnter;
   std::function<void(std::int64_t frame)> onFrameStart;
   std::function<void(const std::string& message)> onError;
+  // Hears every service callback before the screen's instances do; it outlives every screen.
+  std::function<void(const services::AsyncEvent& event)> onAsyncEvent;
   void reportError(const std::string& message);
 
  private:

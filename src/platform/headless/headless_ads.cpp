@@ -48,6 +48,18 @@ void HeadlessAds::scriptConsent(int status, int type) {
   scriptedType_ = type;
 }
 
+bool HeadlessAds::scriptConsent(std::string_view state, int type) {
+  if (state == "fail") {
+    consentFails_ = true;
+    scriptedType_ = type;
+    return true;
+  }
+  if (state != "required" && state != "not_required") return false;
+  consentFails_ = false;
+  scriptConsent(state == "required" ? consent::kStatusRequired : consent::kStatusNotRequired, type);
+  return true;
+}
+
 void HeadlessAds::initialise() {
   log_.write("ad init");
   services::AsyncEvent event;
@@ -58,6 +70,12 @@ void HeadlessAds::initialise() {
 
 void HeadlessAds::requestConsentInfoUpdate(int) {
   logCall("consent", "update");
+  if (consentFails_) {
+    services::AsyncEvent failed = services::consentEvent(ad_event::kInfoFailed);
+    failed.text = "no answer";
+    pending_.push_back({std::move(failed), std::nullopt});
+    return;
+  }
   consentStatus_ = scriptedStatus_;
   consentType_ = scriptedType_;
   pending_.push_back({services::consentEvent(ad_event::kInfoUpdated, consentStatus_), std::nullopt});

@@ -36,6 +36,8 @@ class HeadlessAds final : public services::Ads {
   bool script(services::AdKind kind, std::string_view state);
   // The consent status and type that the next information update reports.
   void scriptConsent(int status, int type);
+  // "required", "not_required" or "fail" (the next update fails); false for anything else.
+  bool scriptConsent(std::string_view state, int type);
 
   void initialise() override;
   void requestConsentInfoUpdate(int consentMode) override;
@@ -68,6 +70,7 @@ class HeadlessAds final : public services::Ads {
   int consentType_ = services::consent::kTypeUnknown;
   int scriptedStatus_ = services::consent::kStatusNotRequired;
   int scriptedType_ = services::consent::kTypeUnknown;
+  bool consentFails_ = false;
 };
 
 }  // namespace velmo::headless

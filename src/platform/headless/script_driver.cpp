@@ -142,6 +142,12 @@ bool ScriptDriver::runLine(std::string_view line) {
     if (hooks_.setTilt) hooks_.setTilt(y);
     return true;
   }
+  if (cmd == "ad" && w[1] == "consent" && (w.size() == 3 || w.size() == 4)) {
+    int type = 0;
+    if (w.size() == 4 && (!base::parseWhole(w[3], type) || type < 0 || type > 3)) return bad();
+    if (!hooks_.scriptConsent || !hooks_.scriptConsent(w[2], type)) return bad();
+    return true;
+  }
   if (cmd == "ad" && w.size() == 3) {
     if (!hooks_.scriptAd || !hooks_.scriptAd(w[1], w[2])) return bad();
     return true;

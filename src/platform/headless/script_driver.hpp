@@ -41,6 +41,8 @@ struct ScriptHooks {
   std::function<void(bool online)> setOnline;
   std::function<void(double y)> setTilt;
   std::function<bool(std::string_view adKind, std::string_view state)> scriptAd;
+  // The next consent update: "required", "not_required" or "fail", with a consent type 0..3.
+  std::function<bool(std::string_view state, int type)> scriptConsent;
 };
 
 class ScriptDriver {

@@ -233,7 +233,31 @@ std::string Settings::readString(std::string_view file, std::string_view section
 
 bool Settings::writeReal(std::string_view file, std::string_view section, std::string_view key,
                          double value) {
-  return write(file, section, key, ini::formatReal(value));
+  return write(file, section, {{key, ini::formatReal(value)}});
+}
+
+bool Settings::writeReals(std::string_view file, std::string_view section,
+                          const std::vector<RealEntry>& entries) {
+  std::vector<TextEntry> texts;
+  texts.reserve(entries.size());
+  for (const RealEntry& e : entries) texts.emplace_back(e.first, ini::formatReal(e.second));
+  return write(file, section, texts);
+}
+
+Settings::TextStatus Settings::readText(std::string_view file, std::string& text) const {
+  text.clear();
+  if (!isPlainFileName(file)) return TextStatus::kMissing;
+  FileText contents = readFile(joinPath(directory_, file));
+  switch (contents.status) {
+    case FileText::Status::kRead:
+      text = std::move(contents.text);
+      return TextStatus::kRead;
+    case FileText::Status::kMissing:
+      return TextStatus::kMissing;
+    case FileText::Status::kFailed:
+      break;
+  }
+  return TextStatus::kFailed;
 }
 
 bool Settings::writeString(std::string_view file, std::string_view section, std::string_view key,
@@ -242,17 +266,18 @@ bool Settings::writeString(std::string_view file, std::string_view section, std:
     reportFailure(joinPath(directory_, file), "the value holds a line break");
     return false;
   }
-  return write(file, section, key, ini::quote(value));
+  return write(file, section, {{key, ini::quote(value)}});
 }
 
-bool Settings::write(std::string_view file, std::string_view section, std::string_view key,
-                     const std::string& valueText) {
+bool Settings::write(std::string_view file, std::string_view section, const std::vector<TextEntry>& entries) {
   const std::string path = joinPath(directory_, file);
   if (!isPlainFileName(file)) {
     reportFailure(path, "not a plain file name");
     return false;
   }
-  if (!ini::isWritableSection(section) || !ini::isWritableKey(key)) {
+  bool namesWritable = ini::isWritableSection(section);
+  for (const TextEntry& e : entries) namesWritable = namesWritable && ini::isWritableKey(e.first);
+  if (!namesWritable) {
     reportFailure(path, "the section or key name would not read back as written");
     return false;
   }
@@ -263,7 +288,7 @@ bool Settings::write(std::string_view file, std::string_view section, std::strin
     return false;
   }
   ini::Document document(old.text);
-  document.set(section, key, valueText);
+  for (const TextEntry& e : entries) document.set(section, e.first, e.second);
 
   if (!directory_.empty()) {
     std::error_code error;
@@ -280,7 +305,8 @@ bool Settings::write(std::string_view file, std::string_view section, std::strin
     return false;
   }
 
-  if (observer_) observer_(file, section, key, valueText);
+  if (observer_)
+    for (const TextEntry& e : entries) observer_(file, section, e.first, e.second);
   return true;
 }
 

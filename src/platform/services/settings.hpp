@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velmo::services {
 
@@ -35,12 +37,22 @@ class Settings {
   bool writeString(std::string_view file, std::string_view section, std::string_view key,
                    std::string_view value);
 
+  // Several keys of one section in one replacement of the file: all of them land or none. The observer
+  // hears one call per key, in the order given.
+  using RealEntry = std::pair<std::string_view, double>;
+  bool writeReals(std::string_view file, std::string_view section, const std::vector<RealEntry>& entries);
+
+  // The whole text of a file, for a reader that must judge its shape. kMissing reads as an empty file;
+  // kFailed means it exists but could not be read (and a write will not replace it).
+  enum class TextStatus { kRead, kMissing, kFailed };
+  TextStatus readText(std::string_view file, std::string& text) const;
+
   void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
   const std::string& directory() const { return directory_; }
 
  private:
-  bool write(std::string_view file, std::string_view section, std::string_view key,
-             const std::string& valueText);
+  using TextEntry = std::pair<std::string_view, std::string>;
+  bool write(std::string_view file, std::string_view section, const std::vector<TextEntry>& entries);
   void reportFailure(const std::string& path, std::string_view reason);
 
   std::string directory_;

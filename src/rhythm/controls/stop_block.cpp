@@ -1,5 +1,6 @@
 #include "rhythm/controls/stop_block.hpp"
 
+#include "app/ad_points.hpp"
 #include "app/context.hpp"
 #include "rhythm/controls/idling.hpp"
 #include "rhythm/players/object_looks.hpp"
@@ -11,14 +12,6 @@ constexpr double kNoClassicRhythm = 199;
 // Timers 6..9 of the playing lamp, by the frames until each fires.
 constexpr int kLampTimers[] = {2, 4, 6, 8};
 constexpr int kFirstLampTimer = 6;
-
-void interstitial(const services::Services& services) {
-  if (!services.ads) return;
-  if (services.ads->isLoaded(services::AdKind::Interstitial))
-    services.ads->show(services::AdKind::Interstitial);
-  else
-    services.ads->load(services::AdKind::Interstitial);
-}
 
 class StopBlockRunner : public app::Object {
  public:
@@ -43,7 +36,9 @@ void runRhythmStopBlock(core::World& world, StopCaller caller) {
     marker->frameSpeed = 0;
     marker->frame = 1;
   }
-  if (button && wasRunning) interstitial(world.services());
+  if (button && wasRunning && world.userData())
+    app::passAdPoint(*static_cast<app::Context*>(world.userData()), world.services(),
+                     services::AdKind::Interstitial);
   world.destroyAll(names::kBluePadMarker);
   restVariationButtons(world);
   world.destroyAll(names::kAccentMark);

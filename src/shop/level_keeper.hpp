@@ -1,0 +1,27 @@
+#pragma once
+// The keyboard screen's level keeper `level_sistemi`. At creation it reads the player level and the
+// visit counter and loads the points file; 20 frames later it counts one visit (every fifth raises
+// the level by one and pays 50 points) and writes the level, the counter and the balance. Every frame
+// it holds the level within 0..99 and the balance within 0..9999. It draws both on the title badge,
+// and only while the badge is active: a panel that freezes the badge hides them too.
+
+#include "app/context.hpp"
+#include "platform/core/kind.hpp"
+
+namespace velmo::shop {
+
+// The stored visit counter as a whole number of 0..4: a fraction is floored and a count of 5 or more
+// (which would never equal 5 again) or no number starts over at 0 or stays at 4.
+double visitCounterWithinRange(double stored);
+
+class LevelKeeper : public app::Object {
+ public:
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int index) override;
+  void onDrawOverlay(gfx::Canvas& canvas) override;
+};
+
+void registerLevelKeeper(core::KindRegistry& kinds);
+
+}  // namespace velmo::shop

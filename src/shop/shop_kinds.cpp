@@ -1,0 +1,23 @@
+#include "shop/shop_kinds.hpp"
+
+#include "shop/balance_display.hpp"
+#include "shop/earn_tiles.hpp"
+#include "shop/for_you_button.hpp"
+#include "shop/for_you_panel.hpp"
+#include "shop/level_keeper.hpp"
+#include "shop/panel_hints.hpp"
+#include "shop/promo_tile.hpp"
+
+namespace velmo::shop {
+
+void registerShopKinds(core::KindRegistry& kinds) {
+  registerLevelKeeper(kinds);
+  registerBalanceDisplay(kinds);
+  registerForYouButton(kinds);
+  registerForYouPanel(kinds);
+  registerPanelHints(kinds);
+  registerPromoTile(kinds);
+  registerEarnTiles(kinds);
+}
+
+}  // namespace velmo::shop
