@@ -20,6 +20,18 @@ constexpr double kLoudnessSpreadDb = 3.0;
 constexpr float kEndLimit = 2.0f / 32768;  // the last sample within 16-bit rounding of silence
 constexpr double kAudibleDb = -50;
 constexpr double kSeamDropDb = 12;  // a ringing sound loses far less than this in 5 ms
+constexpr double kMonoSideDb = -20;
+
+// The side (L - R) against the mid (L + R) of a stereo buffer, in dB.
+double sideDb(const AudioBuffer& stereo) {
+  double mid = 0, side = 0;
+  for (std::size_t i = 0; i < stereo.frames(); ++i) {
+    double l = stereo.at(i, 0), r = stereo.at(i, 1);
+    mid += (l + r) * (l + r);
+    side += (l - r) * (l - r);
+  }
+  return mid > 0 ? 10 * std::log10(std::max(side, 1e-30) / mid) : 0;
+}
 
 std::string fmt(double value) {
   char text[32];
@@ -29,6 +41,11 @@ std::string fmt(double value) {
 
 bool isPitchedNote(const SoundRow& row) {
   return row.kind == SoundKind::note && row.pitch && row.source.rfind("gm:", 0) == 0;
+}
+
+// A struck string tuned by its low partials, whose period the stretched upper partials pull.
+bool tunedByPartials(const SoundRow& row) {
+  return row.source.find("|partials") != std::string::npos;
 }
 
 }  // namespace
@@ -60,11 +77,15 @@ std::vector<BakedSound> loadBakedSounds(const CatalogueSet& set, std::vector<std
 
 std::vector<std::string> checkFormat(const BakedSound& sound) {
   std::vector<std::string> problems;
-  int channels = isStereo(sound.row.kind) ? 2 : 1;
   if (sound.sampleRate != kSampleRate)
     problems.push_back(sound.row.name + ": rate " + std::to_string(sound.sampleRate));
-  if (sound.audio.channels != channels)
+  // Loops are stereo only where their content is: a mono groove stored in two channels doubles its memory.
+  bool loop = sound.row.kind == SoundKind::loop;
+  if (sound.audio.channels != 1 && !(loop && sound.audio.channels == 2))
     problems.push_back(sound.row.name + ": " + std::to_string(sound.audio.channels) + " channels");
+  if (loop && sound.audio.channels == 2 && sideDb(sound.audio) < kMonoSideDb)
+    problems.push_back(sound.row.name + ": stereo, but its sides differ by only " + fmt(sideDb(sound.audio)) +
+                       " dB");
   if (sound.audio.frames() < kSampleRate / 100) problems.push_back(sound.row.name + ": shorter than 10 ms");
   return problems;
 }
@@ -100,9 +121,11 @@ std::vector<std::string> checkEnds(const BakedSound& sound) {
 }
 
 std::vector<std::string> checkPitch(const BakedSound& sound) {
-  if (!isPitchedNote(sound.row)) return {};
+  if (!isPitchedNote(sound.row) || tunedByPartials(sound.row)) return {};
   double target = midiNoteHz(sound.row.pitch->midi());
-  auto error = noteErrorCents(mixToMono(sound.audio), sound.row.hold, target);
+  // A ring (hold 0) is never let go: its steady stretch runs as long as a held note's would.
+  double steady = sound.row.hold > 0 ? sound.row.hold : 0.6;
+  auto error = noteErrorCents(mixToMono(sound.audio), steady, target);
   if (!error) return {sound.row.name + ": no clear pitch"};
   double cents = *error;
   if (std::fabs(cents) > kPitchToleranceCents) return {sound.row.name + ": " + fmt(cents) + " cents off"};

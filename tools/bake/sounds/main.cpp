@@ -29,7 +29,7 @@ using namespace velmo::bake;
 namespace {
 
 // Bump when the rendering changes in a way the binary's own bytes would not show.
-constexpr char kBakerVersion[] = "sounds-1";
+constexpr char kBakerVersion[] = "sounds-2";
 
 constexpr const char* kSoundfontPlaces[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",

@@ -22,6 +22,9 @@ constexpr double kMaxCorrectionCents = 80;  // more is a mis-measurement, not a 
 constexpr int kTunePasses = 3;
 constexpr double kSilentDb = -80;
 constexpr double kLoopHitTail = 4.0;  // seconds a loop's hit may ring (wrapped onto the loop's start)
+constexpr double kRingSteadySeconds = 0.6;  // a ring is tuned on its first half second past the attack
+// A loop whose channels differ by less than this (side under mid) is mono in content and is stored so.
+constexpr double kMonoSideDb = -20;
 
 std::size_t toFrames(double seconds) {
   return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
@@ -38,12 +41,15 @@ void addAt(AudioBuffer& into, const AudioBuffer& sound, std::size_t frame, doubl
 
 // One melodic layer at `pitch`, retuned until it measures within tolerance of equal temperament. Each pass
 // corrects by what the last one measured; a few passes settle ensembles whose estimate moves with the tuning.
-AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, NotePitch pitch, int velocity,
-                             double hold, double tail) {
+// `steady` is how long the note holds still (its steady stretch, see steadyStretch).
+AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, bool byPartials, NotePitch pitch,
+                             int velocity, double hold, double tail, double steady) {
   double tune = pitch.cents - synth.sampleDetune(layer, pitch.key, velocity);
   AudioBuffer audio = synth.renderNote(layer, pitch.key, tune, velocity, hold, tail);
   for (int pass = 0; pass < kTunePasses; ++pass) {
-    auto error = noteErrorCents(mixToMono(audio), hold, midiNoteHz(pitch.midi()));
+    double target = midiNoteHz(pitch.midi());
+    auto error = byPartials ? lowPartialsCentre(mixToMono(audio), target)
+                            : noteErrorCents(mixToMono(audio), steady, target);
     if (!error || std::fabs(*error) <= kTuneToleranceCents || std::fabs(*error) > kMaxCorrectionCents) break;
     tune -= *error;
     audio = synth.renderNote(layer, pitch.key, tune, velocity, hold, tail);
@@ -52,17 +58,29 @@ AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, Not
 }
 
 AudioBuffer renderLayered(SynthRenderer& synth, const LayeredSource& source, const NotePitch* pitch,
-                          int velocity, double hold, double tail) {
+                          int velocity, double hold, double tail, double steady) {
   AudioBuffer mix;
   mix.channels = 2;
   for (const auto& layer : source.layers) {
     AudioBuffer audio = layer.drum ? synth.renderNote(layer, 0, 0, velocity, hold, tail)
-                                   : renderTunedLayer(synth, layer, *pitch, velocity, hold, tail);
+                                   : renderTunedLayer(synth, layer, source.tuneByPartials, *pitch, velocity,
+                                                      hold, tail, steady);
     addAt(mix, audio, 0, std::pow(10.0, layer.levelDb / 20));
   }
   if (source.lowPassHz > 0) lowPass(mix, source.lowPassHz);
   if (source.highPassHz > 0) highPass(mix, source.highPassHz);
   return mix;
+}
+
+// The side (L - R) against the mid (L + R), in dB, over the whole buffer.
+double sideDb(const AudioBuffer& stereo) {
+  double mid = 0, side = 0;
+  for (std::size_t i = 0; i < stereo.frames(); ++i) {
+    double l = stereo.at(i, 0), r = stereo.at(i, 1 % stereo.channels);
+    mid += (l + r) * (l + r);
+    side += (l - r) * (l - r);
+  }
+  return mid > 0 ? 10 * std::log10(std::max(side, 1e-30) / mid) : 0;
 }
 
 AudioBuffer toMono(const AudioBuffer& stereo) {
@@ -71,10 +89,21 @@ AudioBuffer toMono(const AudioBuffer& stereo) {
   return mono;
 }
 
+// A note row with hold 0 is a plucked or struck note: the key is never let go and the note rings for `tail`
+// seconds, damped at the end where it would still sound. A drum hit rings the same way for its hold and tail.
+// Any other note is held for `hold` seconds and released over `tail`.
 void renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSource& source, AudioBuffer& out) {
   const NotePitch* pitch = row.pitch ? &*row.pitch : nullptr;
-  out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold, row.tail));
-  finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb);
+  if (row.kind != SoundKind::note || row.hold == 0) {
+    double ring = row.hold + row.tail;
+    out = toMono(renderLayered(synth, source, pitch, row.velocity, ring, 0, kRingSteadySeconds));
+    dampRing(out);
+    finishOneShot(out, 0, kNoteLoudnessDb, row.gainDb);
+  } else {
+    out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold + row.tail, 0, row.hold));
+    releaseAt(out, toFrames(row.hold), toFrames(row.tail));
+    finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb);
+  }
 }
 
 bool renderPhraseRow(SynthRenderer& synth, const SoundRow& row, const Phrase& phrase, AudioBuffer& out) {
@@ -83,7 +112,8 @@ bool renderPhraseRow(SynthRenderer& synth, const SoundRow& row, const Phrase& ph
   for (const auto& voice : phrase.voices) {
     for (const auto& event : voice.events) {
       int velocity = event.velocity > 0 ? event.velocity : row.velocity;
-      AudioBuffer note = renderLayered(synth, voice.source, &event.note, velocity, event.length, row.tail);
+      AudioBuffer note =
+          renderLayered(synth, voice.source, &event.note, velocity, event.length, row.tail, event.length);
       addAt(mix, note, toFrames(event.start), 1.0);
     }
   }
@@ -122,10 +152,10 @@ bool renderLoopRow(SynthRenderer& synth, const SoundRow& row, const std::string&
         AudioBuffer sound;
         sound.channels = 2;
         if (source->drum()) {
-          sound = renderLayered(synth, *source, nullptr, hit.velocity, hold, kLoopHitTail);
+          sound = renderLayered(synth, *source, nullptr, hit.velocity, hold, kLoopHitTail, hold);
         } else {
           for (const auto& note : track.notes)
-            addAt(sound, renderLayered(synth, *source, &note, hit.velocity, hold, kLoopHitTail), 0, 1.0);
+            addAt(sound, renderLayered(synth, *source, &note, hit.velocity, hold, kLoopHitTail, hold), 0, 1.0);
         }
         found = rendered.emplace(id, std::move(sound)).first;
       }
@@ -134,6 +164,7 @@ bool renderLoopRow(SynthRenderer& synth, const SoundRow& row, const std::string&
   }
   out = mixLoop(pattern.loopFrames(), 2, placed);
   finishLoop(out, kLoopLoudnessDb, row.gainDb);
+  if (sideDb(out) < kMonoSideDb) out = toMono(out);
   return true;
 }
 

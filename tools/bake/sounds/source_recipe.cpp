@@ -64,6 +64,10 @@ bool parseLayered(std::string_view text, LayeredSource& source, std::string& why
   }
   for (std::size_t i = 1; i < parts.size(); ++i) {
     std::string_view filter = core::trimSpaces(parts[i]);
+    if (filter == "partials") {
+      source.tuneByPartials = true;
+      continue;
+    }
     double hz = 0;
     if (filter.size() < 4 || filter[2] != '=' || !core::parseWhole(filter.substr(3), hz) || hz < 10 ||
         hz > 20000 || (filter.substr(0, 2) != "lp" && filter.substr(0, 2) != "hp")) {

@@ -1,7 +1,7 @@
 #pragma once
 // What a catalogue row's source column asks for. Three shapes:
 //   layered   gm:BANK/PROG and drum:NOTE | drum:KIT/NOTE layers joined by '+', each with an optional level
-//             '@dB', then optional filters '|lp=HZ' '|hp=HZ' over the whole
+//             '@dB', then optional filters '|lp=HZ' '|hp=HZ' over the whole and '|partials' (tuning)
 //   phrase:   voices separated by ';', each "LAYERED > EVENT EVENT ..." with EVENT =
 //   NOTE@START[~LENGTH][!VEL]
 //             (seconds; NOTE a note name for melodic voices, 'x' for drum voices)
@@ -31,6 +31,7 @@ struct LayeredSource {
   std::vector<SourceLayer> layers;
   double lowPassHz = 0;  // 0: none
   double highPassHz = 0;
+  bool tuneByPartials = false;  // '|partials': tuned by its low partials (lowPartialsCentre), not its period
   bool drum() const { return !layers.empty() && layers.front().drum; }
 };
 
