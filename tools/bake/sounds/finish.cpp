@@ -58,10 +58,12 @@ void limitPeaks(AudioBuffer& audio, double ceilingDb, bool wrapped) {
   };
   std::vector<double> held(frames), smooth(frames);
   for (std::size_t i = 0; i < frames; ++i)
-    held[i] = around(need, i, kLookAhead, [](double a, double b) { return std::min(a, b); }, 1.0);
+    held[i] = around(
+        need, i, kLookAhead, [](double a, double b) { return std::min(a, b); }, 1.0);
   for (std::size_t i = 0; i < frames; ++i) {
     std::size_t count = 0;
-    double sum = around(held, i, kLookAhead / 2, [&](double a, double b) { return ++count, a + b; }, 0.0);
+    double sum = around(
+        held, i, kLookAhead / 2, [&](double a, double b) { return ++count, a + b; }, 0.0);
     smooth[i] = sum / static_cast<double>(count);
   }
   double released = 1;
@@ -70,7 +72,8 @@ void limitPeaks(AudioBuffer& audio, double ceilingDb, bool wrapped) {
     for (std::size_t i = 0; i < frames; ++i) {
       released = std::min(smooth[i], released + (1 - released) * recovery);
       if (lap == 1)
-        for (int c = 0; c < audio.channels; ++c) audio.at(i, c) = static_cast<float>(audio.at(i, c) * released);
+        for (int c = 0; c < audio.channels; ++c)
+          audio.at(i, c) = static_cast<float>(audio.at(i, c) * released);
     }
   }
 }
@@ -127,7 +130,7 @@ void finishOneShot(AudioBuffer& audio, std::size_t releaseFrame, double loudness
 
 void dampRing(AudioBuffer& audio) {
   std::size_t frames = audio.frames();
-  constexpr std::size_t kWindow = kSampleRate / 50;  // 20 ms
+  constexpr std::size_t kWindow = kSampleRate / 50;             // 20 ms
   constexpr std::size_t kEndMeasure = kSampleRate * 85 / 1000;  // the middle of the 50 ms before the fade
   if (frames < 4 * kEndMeasure) return;
   std::vector<float> mono = mixToMono(audio);

@@ -1,5 +1,6 @@
 #include "sounds/row_render.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -21,7 +22,7 @@ constexpr double kTuneToleranceCents = 0.3;
 constexpr double kMaxCorrectionCents = 80;  // more is a mis-measurement, not a detuned sample
 constexpr int kTunePasses = 3;
 constexpr double kSilentDb = -80;
-constexpr double kLoopHitTail = 4.0;  // seconds a loop's hit may ring (wrapped onto the loop's start)
+constexpr double kLoopHitTail = 4.0;        // seconds a loop's hit may ring (wrapped onto the loop's start)
 constexpr double kRingSteadySeconds = 0.6;  // a ring is tuned on its first half second past the attack
 // A loop whose channels differ by less than this (side under mid) is mono in content and is stored so.
 constexpr double kMonoSideDb = -20;
@@ -42,17 +43,19 @@ void addAt(AudioBuffer& into, const AudioBuffer& sound, std::size_t frame, doubl
 // One melodic layer at `pitch`, retuned until it measures within tolerance of equal temperament. Each pass
 // corrects by what the last one measured; a few passes settle ensembles whose estimate moves with the tuning.
 // `steady` is how long the note holds still (its steady stretch, see steadyStretch).
-AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, bool byPartials, NotePitch pitch,
-                             int velocity, double hold, double tail, double steady) {
-  double tune = pitch.cents - synth.sampleDetune(layer, pitch.key, velocity);
-  AudioBuffer audio = synth.renderNote(layer, pitch.key, tune, velocity, hold, tail);
+AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, const LayeredSource& source,
+                             NotePitch pitch, int velocity, double hold, double tail, double steady) {
+  bool byPartials = source.tuneByPartials;
+  int key = std::clamp(pitch.key + source.keyShift, 0, 127);
+  double tune = pitch.cents + 100.0 * (pitch.key - key) - synth.sampleDetune(layer, key, velocity);
+  AudioBuffer audio = synth.renderNote(layer, key, tune, velocity, hold, tail);
   for (int pass = 0; pass < kTunePasses; ++pass) {
     double target = midiNoteHz(pitch.midi());
     auto error = byPartials ? lowPartialsCentre(mixToMono(audio), target)
                             : noteErrorCents(mixToMono(audio), steady, target);
     if (!error || std::fabs(*error) <= kTuneToleranceCents || std::fabs(*error) > kMaxCorrectionCents) break;
     tune -= *error;
-    audio = synth.renderNote(layer, pitch.key, tune, velocity, hold, tail);
+    audio = synth.renderNote(layer, key, tune, velocity, hold, tail);
   }
   return audio;
 }
@@ -63,7 +66,7 @@ AudioBuffer renderLayered(SynthRenderer& synth, const LayeredSource& source, con
   mix.channels = 2;
   for (const auto& layer : source.layers) {
     AudioBuffer audio = layer.drum ? synth.renderNote(layer, 0, 0, velocity, hold, tail)
-                                   : renderTunedLayer(synth, layer, source.tuneByPartials, *pitch, velocity,
+                                   : renderTunedLayer(synth, layer, source, *pitch, velocity,
                                                       hold, tail, steady);
     addAt(mix, audio, 0, std::pow(10.0, layer.levelDb / 20));
   }
@@ -155,7 +158,8 @@ bool renderLoopRow(SynthRenderer& synth, const SoundRow& row, const std::string&
           sound = renderLayered(synth, *source, nullptr, hit.velocity, hold, kLoopHitTail, hold);
         } else {
           for (const auto& note : track.notes)
-            addAt(sound, renderLayered(synth, *source, &note, hit.velocity, hold, kLoopHitTail, hold), 0, 1.0);
+            addAt(sound, renderLayered(synth, *source, &note, hit.velocity, hold, kLoopHitTail, hold), 0,
+                  1.0);
         }
         found = rendered.emplace(id, std::move(sound)).first;
       }
@@ -204,7 +208,10 @@ bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhy
   for (const auto* source : sources) {
     for (const auto& layer : source->layers) {
       if (synth.hasPreset(layer)) continue;
-      if (error)
+      if (error && layer.font == kMuseScore)
+        *error = "the MuseScore General soundfont (musescore-general-soundfont) has no program " +
+                 std::to_string(layer.program) + " in bank " + std::to_string(layer.bank) + ", or is missing";
+      else if (error)
         *error = layer.drum ? "the soundfont has no drum kit " + std::to_string(layer.bank)
                             : "the soundfont has no program " + std::to_string(layer.program) + " in bank " +
                                   std::to_string(layer.bank);

@@ -25,12 +25,13 @@ bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
     if (slash == std::string_view::npos) return core::parseWhole(body, second) && (first = -1, true);
     return core::parseWhole(body.substr(0, slash), first) && core::parseWhole(body.substr(slash + 1), second);
   };
-  if (text.rfind("gm:", 0) == 0) {
+  if (text.rfind("gm:", 0) == 0 || text.rfind("ms:", 0) == 0) {
     int bank = 0, program = 0;
     if (!numbers(text.substr(3), bank, program) || bank < 0 || bank > 127 || program < 0 || program > 127) {
-      why = "bad melodic layer '" + std::string(text) + "' (gm:BANK/PROG)";
+      why = "bad melodic layer '" + std::string(text) + "' (gm:BANK/PROG or ms:BANK/PROG)";
       return false;
     }
+    layer.font = text[0] == 'm' ? kMuseScore : kFluidGm;
     layer.bank = bank;
     layer.program = program;
     return true;
@@ -66,6 +67,15 @@ bool parseLayered(std::string_view text, LayeredSource& source, std::string& why
     std::string_view filter = core::trimSpaces(parts[i]);
     if (filter == "partials") {
       source.tuneByPartials = true;
+      continue;
+    }
+    // A struck string's partials stretch more the higher it is: a lower string's sample, retuned up, keeps
+    // them nearer the harmonic series.
+    if (filter.rfind("key=", 0) == 0) {
+      if (!core::parseWhole(filter.substr(4), source.keyShift) || source.keyShift > 0 || source.keyShift < -12) {
+        why = "bad key shift '" + std::string(filter) + "' (key=-1 .. key=-12)";
+        return false;
+      }
       continue;
     }
     double hz = 0;

@@ -92,10 +92,13 @@ std::optional<double> lowPartialsCentre(std::span<const float> mono, double targ
                                      static_cast<double>(window.size() - 1));
   std::vector<std::pair<double, double>> partials;  // offset in cents, magnitude
   for (int k = 1; k <= 4 && k * targetHz < kHighestHarmonicHz; ++k) {
-    auto at = [&](double cents) { return magnitudeAt(stretch, window, k * targetHz * std::pow(2.0, cents / 1200)); };
+    auto at = [&](double cents) {
+      return magnitudeAt(stretch, window, k * targetHz * std::pow(2.0, cents / 1200));
+    };
     double best = 0, bestValue = -1;
     for (double cents = -kReachCents; cents <= kReachCents; cents += kStep)
-      if (double value = at(cents); value > bestValue) std::tie(best, bestValue) = std::make_pair(cents, value);
+      if (double value = at(cents); value > bestValue)
+        std::tie(best, bestValue) = std::make_pair(cents, value);
     double left = at(best - kStep), right = at(best + kStep);
     double denominator = left - 2 * bestValue + right;
     double offset = denominator < 0 ? std::clamp(0.5 * (left - right) / denominator, -0.5, 0.5) : 0;
