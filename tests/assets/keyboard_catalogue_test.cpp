@@ -78,8 +78,8 @@ TEST(KeyboardCatalogueTest, NoNameIsCataloguedTwiceAcrossAllSoundCatalogues) {
 
 TEST(KeyboardCatalogueTest, EveryRowHasWellFormedColumns) {
   static const std::regex layer(
-      R"((gm:(0|8|16)/\d{1,3}|drum:((0|8|16|24|25|32|40|48)/)?\d{1,3})(@-?\d+(\.\d+)?)?)");
-  static const std::regex filter(R"((lp|hp)=\d+|partials)");
+      R"(((gm|ms):(0|8|16)/\d{1,3}|drum:((0|8|16|24|25|32|40|48)/)?\d{1,3})(@-?\d+(\.\d+)?)?)");
+  static const std::regex filter(R"((lp|hp)=\d+|partials|key=-\d+)");
   static const std::regex number(R"(\d+(\.\d+)?)");
   for (const auto& [name, row] : keyboardRows()) {
     SCOPED_TRACE(name + " at line " + std::to_string(row.line));
@@ -174,7 +174,10 @@ TEST(KeyboardCatalogueTest, EverySetIsCompleteWithItsUpperOctaveOneOctaveUp) {
       int octaveDo = midi - (midi % 12) - 12 * up;  // the low do this note belongs to
       if (lowDo < 0) lowDo = octaveDo;
       EXPECT_EQ(octaveDo, lowDo) << name << " " << it->second.cols[4];
-      EXPECT_EQ(it->second.cols[3], rows.at(names.front().first).cols[3]) << name << " changes instrument";
+      // The same instrument; a top note may come from a lower string's sample ('|key=-N').
+      auto instrument = [](std::string source) { return source.substr(0, source.find("|key=")); };
+      EXPECT_EQ(instrument(it->second.cols[3]), instrument(rows.at(names.front().first).cols[3]))
+          << name << " changes instrument";
     }
   }
 }

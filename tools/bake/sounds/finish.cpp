@@ -132,7 +132,7 @@ void dampRing(AudioBuffer& audio) {
   std::size_t frames = audio.frames();
   constexpr std::size_t kWindow = kSampleRate / 50;             // 20 ms
   constexpr std::size_t kEndMeasure = kSampleRate * 85 / 1000;  // the middle of the 50 ms before the fade
-  if (frames < 4 * kEndMeasure) return;
+  if (frames < 2 * kEndMeasure + kWindow) return;
   std::vector<float> mono = mixToMono(audio);
   auto rmsAround = [&](std::size_t centre) {
     std::size_t from = centre > kWindow / 2 ? centre - kWindow / 2 : 0, to = std::min(frames, from + kWindow);
@@ -147,7 +147,7 @@ void dampRing(AudioBuffer& audio) {
   double endDb = 20 * std::log10(std::max(rmsAround(measured), 1e-12) / std::max(loudest, 1e-12));
   if (endDb <= kRingEndDb) return;
   // The damping grows with the square of the time since it began, so the decay bends down smoothly.
-  std::size_t from = frames / 2;
+  std::size_t from = std::min(frames / 2, measured - kWindow);
   double reach = static_cast<double>(measured - from) / static_cast<double>(frames - from);
   double depthDb = (endDb - kRingEndDb) / (reach * reach);
   for (std::size_t i = from; i < frames; ++i) {

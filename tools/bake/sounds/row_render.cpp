@@ -65,9 +65,9 @@ AudioBuffer renderLayered(SynthRenderer& synth, const LayeredSource& source, con
   AudioBuffer mix;
   mix.channels = 2;
   for (const auto& layer : source.layers) {
-    AudioBuffer audio = layer.drum ? synth.renderNote(layer, 0, 0, velocity, hold, tail)
-                                   : renderTunedLayer(synth, layer, source, *pitch, velocity,
-                                                      hold, tail, steady);
+    AudioBuffer audio = layer.drum
+                            ? synth.renderNote(layer, 0, 0, velocity, hold, tail)
+                            : renderTunedLayer(synth, layer, source, *pitch, velocity, hold, tail, steady);
     addAt(mix, audio, 0, std::pow(10.0, layer.levelDb / 20));
   }
   if (source.lowPassHz > 0) lowPass(mix, source.lowPassHz);
@@ -102,6 +102,9 @@ void renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSourc
     out = toMono(renderLayered(synth, source, pitch, row.velocity, ring, 0, kRingSteadySeconds));
     dampRing(out);
     finishOneShot(out, 0, kNoteLoudnessDb, row.gainDb);
+    // The limiter may have taken the attack down and so lifted the tail against it: damped again on the
+    // final level (only the second half, so no peak grows).
+    dampRing(out);
   } else {
     out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold + row.tail, 0, row.hold));
     releaseAt(out, toFrames(row.hold), toFrames(row.tail));

@@ -72,7 +72,8 @@ bool parseLayered(std::string_view text, LayeredSource& source, std::string& why
     // A struck string's partials stretch more the higher it is: a lower string's sample, retuned up, keeps
     // them nearer the harmonic series.
     if (filter.rfind("key=", 0) == 0) {
-      if (!core::parseWhole(filter.substr(4), source.keyShift) || source.keyShift > 0 || source.keyShift < -12) {
+      if (!core::parseWhole(filter.substr(4), source.keyShift) || source.keyShift > 0 ||
+          source.keyShift < -12) {
         why = "bad key shift '" + std::string(filter) + "' (key=-1 .. key=-12)";
         return false;
       }

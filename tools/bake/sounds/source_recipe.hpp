@@ -39,7 +39,7 @@ struct LayeredSource {
   double lowPassHz = 0;  // 0: none
   double highPassHz = 0;
   bool tuneByPartials = false;  // '|partials': tuned by its low partials (lowPartialsCentre), not its period
-  int keyShift = 0;  // '|key=-N': played from the sample of the key N semitones lower, retuned up
+  int keyShift = 0;             // '|key=-N': played from the sample of the key N semitones lower, retuned up
   bool drum() const { return !layers.empty() && layers.front().drum; }
 };
 

@@ -22,8 +22,8 @@ class SynthRenderer {
   // up by whoever comes first, without a lock.
   static void prepare();
 
-  // `soundfonts` by SoundfontId; an empty path leaves that font out (its layers then have no preset). Nothing,
-  // with `error` set, when a soundfont does not load.
+  // `soundfonts` by SoundfontId; an empty path leaves that font out (its layers then have no preset).
+  // Nothing, with `error` set, when a soundfont does not load.
   static std::unique_ptr<SynthRenderer> open(const std::vector<std::string>& soundfonts, std::string* error);
   ~SynthRenderer();
   SynthRenderer(const SynthRenderer&) = delete;

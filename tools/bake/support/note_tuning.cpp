@@ -82,7 +82,7 @@ std::optional<double> harmonicPeakCents(std::span<const float> stretch, double t
 }
 
 std::optional<double> lowPartialsCentre(std::span<const float> mono, double targetHz) {
-  constexpr double kFrom = 0.1, kTo = 0.9, kReachCents = 60, kStep = 2, kWithinDb = 30;
+  constexpr double kFrom = 0.05, kTo = 0.55, kReachCents = 60, kStep = 2, kWithinDb = 30;
   auto from = static_cast<std::size_t>(kFrom * kSampleRate), to = static_cast<std::size_t>(kTo * kSampleRate);
   if (mono.size() < to) return std::nullopt;
   std::span<const float> stretch = mono.subspan(from, to - from);
@@ -91,7 +91,7 @@ std::optional<double> lowPartialsCentre(std::span<const float> mono, double targ
     window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) /
                                      static_cast<double>(window.size() - 1));
   std::vector<std::pair<double, double>> partials;  // offset in cents, magnitude
-  for (int k = 1; k <= 4 && k * targetHz < kHighestHarmonicHz; ++k) {
+  for (int k = 1; k <= 3 && k * targetHz < kHighestHarmonicHz; ++k) {
     auto at = [&](double cents) {
       return magnitudeAt(stretch, window, k * targetHz * std::pow(2.0, cents / 1200));
     };

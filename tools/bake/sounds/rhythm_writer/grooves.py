@@ -222,3 +222,10 @@ G['saidi3'] = [  # saidi with tek-ka figures running through the second half
     {'dum': '9.....8.8.......', 'tek': '..8.......7.8.7.', 'ka': '.4.4.......4....'},
     {'dum': '9.....8.8.....7.', 'tek': '..8.....7...8...', 'ka': '.4.4.4..........'},
 ]
+G['vahde4'] = [  # vahde with the dum doubled on three and the teks on two and four
+    {'dum': '9.......7.7.....', 'tek': '....8.......8...', 'ka': '..4...4.....4...'},
+]
+G['az68b'] = [  # Azeri 6/8, the tek running on the second half
+    {'dum': '9.....7.....', 'tek': '..7.....7.7.', 'ka': '....4.......'},
+    {'dum': '9...7.......', 'tek': '......8.7.7.', 'ka': '..4.........'},
+]

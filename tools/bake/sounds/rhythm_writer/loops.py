@@ -29,7 +29,7 @@ loop('ritim10', '4/4', 'Turkish 4/4 with def jingles and claps', '4/4', 100, 'tr
 # ------------------------------------------------------------------ bank B: vahde
 loop('snd_CarEngineb', 'VAHDE 1', 'Turkish vahde on darbuka and def', '4/4', 80, 'vahde2', bars=2,
      extras={'def': '9.............7.'})
-loop('sound1b', 'VAHDE 2', 'Turkish vahde with def jingles', '4/4', 80, 'vahde', bars=2, extras={'zilli': J44})
+loop('sound1b', 'VAHDE 2', 'Turkish vahde with def jingles', '4/4', 80, 'vahde4', bars=2, extras={'zilli': '....4.4.....4.4.'})
 loop('ritim3b', 'VAHDE 3', 'Turkish vahde with claps', '4/4', 80, 'vahde3', bars=2, mode='busy',
      extras={'clap': '....8.......8.8.'})
 loop('ritim4b', 'VAHDE 4', 'Arabic vahde with riq and zils', '4/4', 80, 'vahde', bars=2,
@@ -55,7 +55,7 @@ loop('ritim3c', 'ANKARA 3', 'Ankara 9/8 on the tef', '9/8', 240, 'ankara98', bar
      swap={'dum': 'def', 'tek': 'slap', 'ka': 'zilli'})
 loop('ritim4c', 'ANKARA 4', 'Ankara 9/8 on the davul', '9/8', 240, 'topal98', bars=2)
 loop('ritim5c', 'ANKARA 5', 'Ankara 9/8, davul and darbuka', '9/8', 240, 'ankara98', bars=2,
-     double={'davul': ('dum', -1)}, extras={'cubuk': '....7.......7...7.'})
+     extras={'davul': '9.......8...8.....', 'cubuk': '....7.......7...7.'})
 loop('ritim6c', 'HALAY 1', 'Halay 2/4 on the davul', '2/4', 120, 'halay24')
 loop('ritim7c', 'HALAY 2', 'Halay 2/4, davul with the stick running', '2/4', 120, 'halay24b', mode='busy',
      extras={'cubuk': '.57.7577'})
@@ -123,7 +123,7 @@ def classic(names, title, style, meter, tempo, groove, bars, sparse_extras=None,
              tempo, g, bars=bars, mode=mode, **ex)
 
 
-classic(('yk1', 'yk2', 'yk3'), '4/4', 'Turkish 4/4', '4/4', 100, 'tr44', 2, extras={'zilli': J44, 'def': '9.......8.......'},
+classic(('yk1', 'yk2', 'yk3'), '4/4', 'Turkish 4/4', '4/4', 100, 'tr44', 2, extras={'zilli': '7...4...7...4...', 'def': '9.......8.......'},
         sparse_extras={'clap': '....7.......7...'}, busy_extras={'kasik': '7.7.7.7.7.7.7.7.', 'clap': '........8...8...'},
         busy_fill=4)
 classic(('yeni4a', 'yeni4b', 'yeni4c'), '2/4', 'Turkish 2/4', '2/4', 120, 'tr24b', 4, extras={'def': D24},
@@ -153,7 +153,7 @@ loop('poppo', '2/4', 'Turkish 2/4, darbuka over a kick', '2/4', 120, 'tr24', dou
 loop('pop24', '2/4', 'Pop 2/4', '2/4', 120, 'pop24b', crash_end=True)
 loop('ankaram', 'KASIK', 'Ankara kasik havasi 9/8, spoons and darbuka', '9/8', 240, 'ankara98', bars=2,
      extras={'kasik': '9.7.7.7.9.7.7.7.7.'})
-loop('azeri68', '6/8', 'Azeri 6/8 with def and claps', '6/8', 240, 'az68', bars=4, mode='busy',
+loop('azeri68', '6/8', 'Azeri 6/8 with def and claps', '6/8', 240, 'az68b', bars=4, mode='busy',
      extras={'clap': '......8.....', 'def': '9...........'})
 loop('agir', 'CIFTETELLI 6', 'Ciftetelli oyun havasi, heavy, davul under the darbuka', '4/4', 90, 'cifte',
      bars=2, mode='sparse', double={'davul': ('dum', 0)}, extras={'clap': '....8.......8...', 'cubuk': '..5...5...5...5.'})
