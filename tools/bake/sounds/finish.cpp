@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kDcCutHz = 12;
 constexpr double kSilenceBelowPeakDb = -66;  // where a ringing tail counts as gone
-constexpr std::size_t kFadeIn = kSampleRate / 1000;
 constexpr std::size_t kFadeOut = kSampleRate * 60 / 1000;
 constexpr std::size_t kLevelWindow = kSampleRate / 100;
 constexpr std::size_t kLookAhead = kSampleRate * 2 / 1000;
@@ -112,7 +111,8 @@ double raisedCosine(double x) {
 
 }  // namespace
 
-void finishOneShot(AudioBuffer& audio, std::size_t releaseFrame, double loudnessDb, double gainDb) {
+void finishOneShot(AudioBuffer& audio, std::size_t releaseFrame, double loudnessDb, double gainDb,
+                   std::size_t fadeInFrames) {
   highPass(audio, kDcCutHz);
   std::size_t end =
       std::min(audio.frames(), audibleEnd(audio, std::min(releaseFrame, audio.frames())) + kFadeOut);
@@ -120,7 +120,7 @@ void finishOneShot(AudioBuffer& audio, std::size_t releaseFrame, double loudness
   std::size_t fadeOut = std::min(kFadeOut, end / 2);
   for (std::size_t i = 0; i < end; ++i) {
     double gain = 1;
-    if (i < kFadeIn) gain = raisedCosine(static_cast<double>(i) / kFadeIn);
+    if (i < fadeInFrames) gain = raisedCosine(static_cast<double>(i) / static_cast<double>(fadeInFrames));
     if (i + fadeOut >= end)
       gain *= raisedCosine(static_cast<double>(end - 1 - i) / static_cast<double>(fadeOut));
     for (int c = 0; c < audio.channels; ++c) audio.at(i, c) = static_cast<float>(audio.at(i, c) * gain);

@@ -13,9 +13,11 @@ constexpr double kLoopLoudnessDb = -23;
 constexpr double kPeakCeilingDb = -1.2;  // under -1 dBFS with room for 16-bit rounding
 
 // A sound that plays once. Removes DC, cuts the tail where it has died away (never before `releaseFrame`),
-// fades in over the first millisecond and out over the last 60 ms, then sets the loudness to
-// `loudnessDb + gainDb`, with a look-ahead limiter holding the peaks under the ceiling.
-void finishOneShot(AudioBuffer& audio, std::size_t releaseFrame, double loudnessDb, double gainDb);
+// fades in over the first millisecond (or `fadeInFrames`) and out over the last 60 ms, then sets the loudness
+// to `loudnessDb + gainDb`, with a look-ahead limiter holding the peaks under the ceiling. `fadeInFrames`
+// longer than the millisecond softens a blown or bowed note's first transient.
+void finishOneShot(AudioBuffer& audio, std::size_t releaseFrame, double loudnessDb, double gainDb,
+                   std::size_t fadeInFrames = kSampleRate / 1000);
 
 // Level, in dB under the loudest 20 ms, that a ring ends below (measured before the final fade).
 constexpr double kRingEndDb = -56;

@@ -22,8 +22,11 @@ constexpr double kTuneToleranceCents = 0.3;
 constexpr double kMaxCorrectionCents = 80;  // more is a mis-measurement, not a detuned sample
 constexpr int kTunePasses = 3;
 constexpr double kSilentDb = -80;
-constexpr double kLoopHitTail = 4.0;        // seconds a loop's hit may ring (wrapped onto the loop's start)
-constexpr double kRingSteadySeconds = 0.6;  // a ring is tuned on its first half second past the attack
+constexpr double kLoopHitTail = 4.0;  // seconds a loop's hit may ring (wrapped onto the loop's start)
+constexpr double kRingSteadySeconds = 0.6;
+constexpr std::size_t kHeldFadeIn =
+    kSampleRate * 8 /
+    1000;  // no reed or bow speaks within 8 ms  // a ring is tuned on its first half second past the attack
 // A loop whose channels differ by less than this (side under mid) is mono in content and is stored so.
 constexpr double kMonoSideDb = -20;
 
@@ -108,7 +111,7 @@ void renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSourc
   } else {
     out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold + row.tail, 0, row.hold));
     releaseAt(out, toFrames(row.hold), toFrames(row.tail));
-    finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb);
+    finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb, kHeldFadeIn);
   }
 }
 
