@@ -33,4 +33,22 @@ std::vector<std::string> checkPitch(const BakedSound& sound);
 std::vector<std::string> checkLoop(const BakedSound& sound, const std::string& rhythms);
 std::vector<std::string> checkLoudnessAcrossNotes(const std::vector<BakedSound>& sounds);
 
+// A plucked or struck note (hold 0) and a drum hit ring out and end below -50 dB under their loudest moment;
+// a note rings for its tail of 2.5 to 4 s (less only where the instrument has died away).
+std::vector<std::string> checkRing(const BakedSound& sound);
+// A held note (hold above 0) lasts 3 s or more when its hold is long, and takes 0.3 s or more to fall 40 dB
+// once let go.
+std::vector<std::string> checkHeld(const BakedSound& sound);
+// A note tuned by its low partials: the fundamental, 2f and 3f each within 5 cents of their targets, measured
+// by the phase each partial gains from one frame to the next (not by the baker's own spectral search).
+std::vector<std::string> checkLowPartials(const BakedSound& sound);
+// Every file's true peak at most -1 dBTP (a loop measured as it repeats).
+std::vector<std::string> checkTruePeak(const BakedSound& sound);
+// The loops' integrated loudness (as played) within 1.5 LU of each other.
+std::vector<std::string> checkLoudnessAcrossLoops(const std::vector<BakedSound>& sounds);
+// No two loops of one meter share a groove: their per-cell onset strengths in three bands (bass, body,
+// jingles) correlate under `limit` at every shift by whole beats.
+std::vector<std::string> checkDistinctGrooves(const std::vector<BakedSound>& sounds,
+                                              const std::string& rhythms, double limit);
+
 }  // namespace velmo::bake

@@ -12,6 +12,9 @@
 namespace velmo::bake {
 namespace {
 
+// Two loops whose onsets correlate this well are one groove to the ear.
+constexpr double kSameGroove = 0.95;
+
 struct SetCase {
   const char* label;
   std::function<CatalogueSet()> make;
@@ -60,6 +63,25 @@ TEST_P(BakedSoundsTest, NotesAreWithinThreeCentsOfEqualTemperament) {
 
 TEST_P(BakedSoundsTest, LoopsLastTheirBarsAndRepeatWithoutASeam) {
   expectNone([&](const BakedSound& sound) { return checkLoop(sound, set_.rhythms); });
+}
+
+TEST_P(BakedSoundsTest, RingsEndInAFadeAndHeldNotesHoldAndRelease) {
+  expectNone(checkRing);
+  expectNone(checkHeld);
+}
+
+TEST_P(BakedSoundsTest, StruckStringsHaveTheirLowPartialsInTune) {
+  expectNone(checkLowPartials);
+}
+
+TEST_P(BakedSoundsTest, TruePeaksStayUnderMinusOneDbtp) {
+  expectNone(checkTruePeak);
+}
+
+TEST_P(BakedSoundsTest, LoopsMatchInLoudnessAndNoTwoShareAGroove) {
+  auto problems = checkLoudnessAcrossLoops(sounds_);
+  for (auto& problem : checkDistinctGrooves(sounds_, set_.rhythms, kSameGroove)) problems.push_back(problem);
+  EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 }
 
 TEST_P(BakedSoundsTest, NotesMatchInLoudness) {

@@ -78,8 +78,8 @@ TEST(KeyboardCatalogueTest, NoNameIsCataloguedTwiceAcrossAllSoundCatalogues) {
 
 TEST(KeyboardCatalogueTest, EveryRowHasWellFormedColumns) {
   static const std::regex layer(
-      R"((gm:(0|8|16)/\d{1,3}|drum:((0|8|16|24|25|32|40|48)/)?\d{1,3})(@-?\d+(\.\d+)?)?)");
-  static const std::regex filter(R"((lp|hp)=\d+)");
+      R"(((gm|ms):(0|8|16)/\d{1,3}|drum:((0|8|16|24|25|32|40|48)/)?\d{1,3})(@-?\d+(\.\d+)?)?)");
+  static const std::regex filter(R"((lp|hp)=\d+|partials|key=-\d+)");
   static const std::regex number(R"(\d+(\.\d+)?)");
   for (const auto& [name, row] : keyboardRows()) {
     SCOPED_TRACE(name + " at line " + std::to_string(row.line));
@@ -110,7 +110,8 @@ TEST(KeyboardCatalogueTest, EveryRowHasWellFormedColumns) {
       EXPECT_LE(midiNote(row.cols[4]), 96) << row.cols[4];
     }
     for (int c : {5, 6, 7}) EXPECT_TRUE(std::regex_match(row.cols[static_cast<std::size_t>(c)], number));
-    EXPECT_GT(std::stod(row.cols[5]), 0.0);
+    // Hold 0: a note that is never let go and rings for its tail.
+    EXPECT_GT(std::stod(row.cols[5]) + std::stod(row.cols[6]), 0.0);
     int velocity = std::stoi(row.cols[7]);
     EXPECT_TRUE(velocity >= 1 && velocity <= 127) << velocity;
     EXPECT_NO_THROW((void)std::stod(row.cols[8]));
@@ -173,7 +174,10 @@ TEST(KeyboardCatalogueTest, EverySetIsCompleteWithItsUpperOctaveOneOctaveUp) {
       int octaveDo = midi - (midi % 12) - 12 * up;  // the low do this note belongs to
       if (lowDo < 0) lowDo = octaveDo;
       EXPECT_EQ(octaveDo, lowDo) << name << " " << it->second.cols[4];
-      EXPECT_EQ(it->second.cols[3], rows.at(names.front().first).cols[3]) << name << " changes instrument";
+      // The same instrument; a top note may come from a lower string's sample ('|key=-N').
+      auto instrument = [](std::string source) { return source.substr(0, source.find("|key=")); };
+      EXPECT_EQ(instrument(it->second.cols[3]), instrument(rows.at(names.front().first).cols[3]))
+          << name << " changes instrument";
     }
   }
 }

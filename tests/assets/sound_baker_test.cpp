@@ -69,7 +69,7 @@ TEST(SoundBakerTest, RebakesOnlyTheRowsThatChangedAndRemovesTheDropped) {
   std::string piano = readBytes(sounds / "fx_piano_la.wav"), dum = readBytes(sounds / "fx_dum.wav");
   EXPECT_EQ(counts(bake(assets, out)), std::make_pair(7, 0));
 
-  replaceInFile(assets + "/sounds/fixture.tsv", "A4+15\t1.5\t2\t100\t0", "A4+15\t1.5\t2\t100\t-2");
+  replaceInFile(assets + "/sounds/fixture.tsv", "A4+15\t0\t2.5\t100\t0", "A4+15\t0\t2.5\t100\t-2");
   EXPECT_EQ(counts(bake(assets, out)), std::make_pair(7, 1));
   EXPECT_TRUE(readBytes(sounds / "fx_piano_la.wav") != piano);
   EXPECT_TRUE(readBytes(sounds / "fx_dum.wav") == dum);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sounds/filters.hpp"
+#include "support/programme_loudness.hpp"
 
 namespace velmo::bake {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kDcCutHz = 12;
 constexpr double kSilenceBelowPeakDb = -66;  // where a ringing tail counts as gone
-constexpr std::size_t kFadeIn = kSampleRate / 1000;
 constexpr std::size_t kFadeOut = kSampleRate * 60 / 1000;
 constexpr std::size_t kLevelWindow = kSampleRate / 100;
 constexpr std::size_t kLookAhead = kSampleRate * 2 / 1000;
@@ -24,54 +24,68 @@ void scale(AudioBuffer& audio, double gain) {
   for (float& v : audio.samples) v = static_cast<float>(v * gain);
 }
 
-double gainTo(const AudioBuffer& audio, double loudnessDb) {
-  double loudness = velmo::bake::loudnessDb(audio);
+// Notes are matched by their loudest moment; a loop, heard over and over, by its integrated loudness.
+double gainTo(const AudioBuffer& audio, double loudnessDb, bool wrapped) {
+  double loudness = wrapped ? integratedLufs(audio, true) : velmo::bake::loudnessDb(audio);
   return std::isfinite(loudness) ? loudnessDb - loudness : 0;
 }
 
-// Lowers the gain around every peak above the ceiling: a minimum over twice the look-ahead, averaged over the
-// look-ahead (so the gain at a peak is never above what that peak needs, and it moves smoothly), then let
-// back up slowly. A plucked note's first milliseconds would otherwise decide the level of all that follows.
-void limitPeaks(AudioBuffer& audio, double ceilingDb) {
+// Lowers the gain around every peak above the ceiling (true peaks, between the samples too): a minimum over
+// twice the look-ahead, averaged over the look-ahead (so the gain at a peak is never above what that peak
+// needs, and it moves smoothly), then let back up slowly. A plucked note's first milliseconds would otherwise
+// decide the level of all that follows. On a loop the gain runs on across the seam: the windows wrap, and the
+// release is run twice round so that its start carries on from its end.
+void limitPeaks(AudioBuffer& audio, double ceilingDb, bool wrapped) {
   double ceiling = std::pow(10.0, ceilingDb / 20);
   std::size_t frames = audio.frames();
+  std::vector<float> peaks = truePeakEnvelope(audio, wrapped);
   std::vector<double> need(frames, 1.0);
   bool over = false;
-  for (std::size_t i = 0; i < frames; ++i) {
-    for (int c = 0; c < audio.channels; ++c) {
-      double v = std::fabs(audio.at(i, c));
-      if (v > ceiling) need[i] = std::min(need[i], ceiling / v), over = true;
-    }
-  }
+  for (std::size_t i = 0; i < frames; ++i)
+    if (peaks[i] > ceiling) need[i] = ceiling / peaks[i], over = true;
   if (!over) return;
-  std::vector<double> held(frames);
+  auto around = [&](const std::vector<double>& values, std::size_t i, std::size_t reach, auto combine,
+                    double start) {
+    double result = start;
+    auto size = static_cast<std::ptrdiff_t>(frames);
+    for (auto j = static_cast<std::ptrdiff_t>(i) - static_cast<std::ptrdiff_t>(reach);
+         j <= static_cast<std::ptrdiff_t>(i + reach); ++j) {
+      if (!wrapped && (j < 0 || j >= size)) continue;
+      result = combine(result, values[static_cast<std::size_t>(((j % size) + size) % size)]);
+    }
+    return result;
+  };
+  std::vector<double> held(frames), smooth(frames);
+  for (std::size_t i = 0; i < frames; ++i)
+    held[i] = around(
+        need, i, kLookAhead, [](double a, double b) { return std::min(a, b); }, 1.0);
   for (std::size_t i = 0; i < frames; ++i) {
-    std::size_t from = i > kLookAhead ? i - kLookAhead : 0, to = std::min(frames, i + kLookAhead + 1);
-    held[i] = *std::min_element(need.begin() + static_cast<std::ptrdiff_t>(from),
-                                need.begin() + static_cast<std::ptrdiff_t>(to));
+    std::size_t count = 0;
+    double sum = around(
+        held, i, kLookAhead / 2, [&](double a, double b) { return ++count, a + b; }, 0.0);
+    smooth[i] = sum / static_cast<double>(count);
   }
   double released = 1;
   double recovery = 1 - std::exp(-1.0 / (kLimiterRelease * kSampleRate));
-  for (std::size_t i = 0; i < frames; ++i) {
-    std::size_t from = i > kLookAhead / 2 ? i - kLookAhead / 2 : 0,
-                to = std::min(frames, i + kLookAhead / 2 + 1);
-    double sum = 0;
-    for (std::size_t j = from; j < to; ++j) sum += held[j];
-    double smooth = sum / static_cast<double>(to - from);
-    released = std::min(smooth, released + (1 - released) * recovery);
-    for (int c = 0; c < audio.channels; ++c) audio.at(i, c) = static_cast<float>(audio.at(i, c) * released);
+  for (int lap = wrapped ? 0 : 1; lap < 2; ++lap) {
+    for (std::size_t i = 0; i < frames; ++i) {
+      released = std::min(smooth[i], released + (1 - released) * recovery);
+      if (lap == 1)
+        for (int c = 0; c < audio.channels; ++c)
+          audio.at(i, c) = static_cast<float>(audio.at(i, c) * released);
+    }
   }
 }
 
-void setLevel(AudioBuffer& audio, double loudnessDb, double gainDb, bool limit) {
+void setLevel(AudioBuffer& audio, double loudnessDb, double gainDb, bool wrapped) {
   // Limiting takes some loudness off with the peaks, so the level is set again until it holds.
-  for (int pass = 0; pass < (limit ? kLevelPasses : 1); ++pass) {
-    double gain = gainTo(audio, loudnessDb + gainDb);
+  for (int pass = 0; pass < kLevelPasses; ++pass) {
+    double gain = gainTo(audio, loudnessDb + gainDb, wrapped);
     if (pass > 0 && std::fabs(gain) < 0.25) break;
     scale(audio, std::pow(10.0, gain / 20));
-    if (limit) limitPeaks(audio, kPeakCeilingDb);
+    limitPeaks(audio, kPeakCeilingDb, wrapped);
   }
-  scale(audio, std::pow(10.0, std::min(0.0, kPeakCeilingDb - peakDb(audio)) / 20));
+  scale(audio, std::pow(10.0, std::min(0.0, kPeakCeilingDb - truePeakDb(audio, wrapped)) / 20));
 }
 
 // The frame after the last 10 ms window still above the silence threshold, at least `from`.
@@ -97,7 +111,8 @@ double raisedCosine(double x) {
 
 }  // namespace
 
-void finishOneShot(AudioBuffer& audio, std::size_t releaseFrame, double loudnessDb, double gainDb) {
+void finishOneShot(AudioBuffer& audio, std::size_t releaseFrame, double loudnessDb, double gainDb,
+                   std::size_t fadeInFrames) {
   highPass(audio, kDcCutHz);
   std::size_t end =
       std::min(audio.frames(), audibleEnd(audio, std::min(releaseFrame, audio.frames())) + kFadeOut);
@@ -105,12 +120,51 @@ void finishOneShot(AudioBuffer& audio, std::size_t releaseFrame, double loudness
   std::size_t fadeOut = std::min(kFadeOut, end / 2);
   for (std::size_t i = 0; i < end; ++i) {
     double gain = 1;
-    if (i < kFadeIn) gain = raisedCosine(static_cast<double>(i) / kFadeIn);
+    if (i < fadeInFrames) gain = raisedCosine(static_cast<double>(i) / static_cast<double>(fadeInFrames));
     if (i + fadeOut >= end)
       gain *= raisedCosine(static_cast<double>(end - 1 - i) / static_cast<double>(fadeOut));
     for (int c = 0; c < audio.channels; ++c) audio.at(i, c) = static_cast<float>(audio.at(i, c) * gain);
   }
-  setLevel(audio, loudnessDb, gainDb, true);
+  setLevel(audio, loudnessDb, gainDb, false);
+}
+
+void dampRing(AudioBuffer& audio) {
+  std::size_t frames = audio.frames();
+  constexpr std::size_t kWindow = kSampleRate / 50;             // 20 ms
+  constexpr std::size_t kEndMeasure = kSampleRate * 85 / 1000;  // the middle of the 50 ms before the fade
+  if (frames < 2 * kEndMeasure + kWindow) return;
+  std::vector<float> mono = mixToMono(audio);
+  auto rmsAround = [&](std::size_t centre) {
+    std::size_t from = centre > kWindow / 2 ? centre - kWindow / 2 : 0, to = std::min(frames, from + kWindow);
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(mono[i]) * mono[i];
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(to - from, 1)));
+  };
+  double loudest = 0;
+  for (std::size_t centre = kWindow / 2; centre < frames; centre += kWindow / 2)
+    loudest = std::max(loudest, rmsAround(centre));
+  std::size_t measured = frames - kEndMeasure;
+  double endDb = 20 * std::log10(std::max(rmsAround(measured), 1e-12) / std::max(loudest, 1e-12));
+  if (endDb <= kRingEndDb) return;
+  // The damping grows with the square of the time since it began, so the decay bends down smoothly.
+  std::size_t from = std::min(frames / 2, measured - kWindow);
+  double reach = static_cast<double>(measured - from) / static_cast<double>(frames - from);
+  double depthDb = (endDb - kRingEndDb) / (reach * reach);
+  for (std::size_t i = from; i < frames; ++i) {
+    double x = static_cast<double>(i - from) / static_cast<double>(frames - from);
+    auto gain = static_cast<float>(std::pow(10.0, -depthDb * x * x / 20));
+    for (int c = 0; c < audio.channels; ++c) audio.at(i, c) *= gain;
+  }
+}
+
+void releaseAt(AudioBuffer& audio, std::size_t releaseFrame, std::size_t releaseFrames) {
+  std::size_t end = std::min(audio.frames(), releaseFrame + releaseFrames);
+  for (std::size_t i = releaseFrame; i < end; ++i) {
+    double x = static_cast<double>(i - releaseFrame) / static_cast<double>(releaseFrames);
+    auto gain = static_cast<float>(std::pow(10.0, kReleaseDepthDb * x / 20));
+    for (int c = 0; c < audio.channels; ++c) audio.at(i, c) *= gain;
+  }
+  audio.samples.resize(end * static_cast<std::size_t>(audio.channels));
 }
 
 void finishLoop(AudioBuffer& audio, double loudnessDb, double gainDb) {
@@ -120,8 +174,7 @@ void finishLoop(AudioBuffer& audio, double loudnessDb, double gainDb) {
     auto mean = static_cast<float>(sum / static_cast<double>(std::max<std::size_t>(audio.frames(), 1)));
     for (std::size_t i = 0; i < audio.frames(); ++i) audio.at(i, c) -= mean;
   }
-  // No limiter here: its gain would not run on across the seam.
-  setLevel(audio, loudnessDb, gainDb, false);
+  setLevel(audio, loudnessDb, gainDb, true);
 }
 
 }  // namespace velmo::bake

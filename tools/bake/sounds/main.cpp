@@ -29,12 +29,23 @@ using namespace velmo::bake;
 namespace {
 
 // Bump when the rendering changes in a way the binary's own bytes would not show.
-constexpr char kBakerVersion[] = "sounds-1";
+constexpr char kBakerVersion[] = "sounds-2";
 
 constexpr const char* kSoundfontPlaces[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/soundfonts/FluidR3_GM.sf2",
 };
+constexpr const char* kMuseScorePlaces[] = {
+    "/usr/share/sounds/sf3/MuseScore_General_Full.sf3",
+    "/usr/share/sounds/sf3/MuseScore_General.sf3",
+};
+
+// The MuseScore General soundfont, or empty when it is not installed (rows that use it then fail).
+std::string findMuseScore() {
+  for (const char* place : kMuseScorePlaces)
+    if (fs::is_regular_file(place)) return place;
+  return {};
+}
 
 struct Options {
   std::string catalogues;
@@ -134,8 +145,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::vector<std::string> soundfonts = {soundfont, findMuseScore()};
   Fingerprint baker;
-  baker.add(kBakerVersion).add(std::to_string(fs::file_size(soundfont, ec)));
+  baker.add(kBakerVersion);
+  for (const auto& font : soundfonts)
+    baker.add(font.empty() ? std::string("-") : std::to_string(fs::file_size(font, ec)));
   addFile(baker, "/proc/self/exe");
   std::string statePath = (soundDir / ".bake-state").string();
   BakeState previous = readBakeState(statePath);
@@ -157,7 +171,7 @@ int main(int argc, char** argv) {
   // workers open per row find them loaded.
   SynthRenderer::prepare();
   std::unique_ptr<SynthRenderer> keeper;
-  if (!todo.empty() && !(keeper = SynthRenderer::open(soundfont, &error))) {
+  if (!todo.empty() && !(keeper = SynthRenderer::open(soundfonts, &error))) {
     std::fprintf(stderr, "bake sounds: %s\n", error.c_str());
     return 1;
   }
@@ -172,7 +186,10 @@ int main(int argc, char** argv) {
       const SoundRow& row = rows[todo[n]];
       std::string why;
       AudioBuffer audio;
-      auto synth = SynthRenderer::open(soundfont, &why);
+      // MuseScore General is compressed: loading it costs a second a synth, so only its rows load it.
+      std::vector<std::string> fonts = soundfonts;
+      if (row.source.find("ms:") == std::string::npos) fonts.resize(kMuseScore);
+      auto synth = SynthRenderer::open(fonts, &why);
       if (!synth || !renderRow(*synth, row, options.rhythms, audio, &why) ||
           !writeWav((soundDir / (row.name + ".wav")).string(), audio, &why))
         failures[todo[n]] = row.file + ": " + why;

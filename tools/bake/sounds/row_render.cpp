@@ -1,5 +1,6 @@
 #include "sounds/row_render.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -22,6 +23,12 @@ constexpr double kMaxCorrectionCents = 80;  // more is a mis-measurement, not a 
 constexpr int kTunePasses = 3;
 constexpr double kSilentDb = -80;
 constexpr double kLoopHitTail = 4.0;  // seconds a loop's hit may ring (wrapped onto the loop's start)
+constexpr double kRingSteadySeconds = 0.6;
+constexpr std::size_t kHeldFadeIn =
+    kSampleRate * 8 /
+    1000;  // no reed or bow speaks within 8 ms  // a ring is tuned on its first half second past the attack
+// A loop whose channels differ by less than this (side under mid) is mono in content and is stored so.
+constexpr double kMonoSideDb = -20;
 
 std::size_t toFrames(double seconds) {
   return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
@@ -38,31 +45,48 @@ void addAt(AudioBuffer& into, const AudioBuffer& sound, std::size_t frame, doubl
 
 // One melodic layer at `pitch`, retuned until it measures within tolerance of equal temperament. Each pass
 // corrects by what the last one measured; a few passes settle ensembles whose estimate moves with the tuning.
-AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, NotePitch pitch, int velocity,
-                             double hold, double tail) {
-  double tune = pitch.cents - synth.sampleDetune(layer, pitch.key, velocity);
-  AudioBuffer audio = synth.renderNote(layer, pitch.key, tune, velocity, hold, tail);
+// `steady` is how long the note holds still (its steady stretch, see steadyStretch).
+AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, const LayeredSource& source,
+                             NotePitch pitch, int velocity, double hold, double tail, double steady) {
+  bool byPartials = source.tuneByPartials;
+  int key = std::clamp(pitch.key + source.keyShift, 0, 127);
+  double tune = pitch.cents + 100.0 * (pitch.key - key) - synth.sampleDetune(layer, key, velocity);
+  AudioBuffer audio = synth.renderNote(layer, key, tune, velocity, hold, tail);
   for (int pass = 0; pass < kTunePasses; ++pass) {
-    auto error = noteErrorCents(mixToMono(audio), hold, midiNoteHz(pitch.midi()));
+    double target = midiNoteHz(pitch.midi());
+    auto error = byPartials ? lowPartialsCentre(mixToMono(audio), target)
+                            : noteErrorCents(mixToMono(audio), steady, target);
     if (!error || std::fabs(*error) <= kTuneToleranceCents || std::fabs(*error) > kMaxCorrectionCents) break;
     tune -= *error;
-    audio = synth.renderNote(layer, pitch.key, tune, velocity, hold, tail);
+    audio = synth.renderNote(layer, key, tune, velocity, hold, tail);
   }
   return audio;
 }
 
 AudioBuffer renderLayered(SynthRenderer& synth, const LayeredSource& source, const NotePitch* pitch,
-                          int velocity, double hold, double tail) {
+                          int velocity, double hold, double tail, double steady) {
   AudioBuffer mix;
   mix.channels = 2;
   for (const auto& layer : source.layers) {
-    AudioBuffer audio = layer.drum ? synth.renderNote(layer, 0, 0, velocity, hold, tail)
-                                   : renderTunedLayer(synth, layer, *pitch, velocity, hold, tail);
+    AudioBuffer audio = layer.drum
+                            ? synth.renderNote(layer, 0, 0, velocity, hold, tail)
+                            : renderTunedLayer(synth, layer, source, *pitch, velocity, hold, tail, steady);
     addAt(mix, audio, 0, std::pow(10.0, layer.levelDb / 20));
   }
   if (source.lowPassHz > 0) lowPass(mix, source.lowPassHz);
   if (source.highPassHz > 0) highPass(mix, source.highPassHz);
   return mix;
+}
+
+// The side (L - R) against the mid (L + R), in dB, over the whole buffer.
+double sideDb(const AudioBuffer& stereo) {
+  double mid = 0, side = 0;
+  for (std::size_t i = 0; i < stereo.frames(); ++i) {
+    double l = stereo.at(i, 0), r = stereo.at(i, 1 % stereo.channels);
+    mid += (l + r) * (l + r);
+    side += (l - r) * (l - r);
+  }
+  return mid > 0 ? 10 * std::log10(std::max(side, 1e-30) / mid) : 0;
 }
 
 AudioBuffer toMono(const AudioBuffer& stereo) {
@@ -71,10 +95,24 @@ AudioBuffer toMono(const AudioBuffer& stereo) {
   return mono;
 }
 
+// A note row with hold 0 is a plucked or struck note: the key is never let go and the note rings for `tail`
+// seconds, damped at the end where it would still sound. A drum hit rings the same way for its hold and tail.
+// Any other note is held for `hold` seconds and released over `tail`.
 void renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSource& source, AudioBuffer& out) {
   const NotePitch* pitch = row.pitch ? &*row.pitch : nullptr;
-  out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold, row.tail));
-  finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb);
+  if (row.kind != SoundKind::note || row.hold == 0) {
+    double ring = row.hold + row.tail;
+    out = toMono(renderLayered(synth, source, pitch, row.velocity, ring, 0, kRingSteadySeconds));
+    dampRing(out);
+    finishOneShot(out, 0, kNoteLoudnessDb, row.gainDb);
+    // The limiter may have taken the attack down and so lifted the tail against it: damped again on the
+    // final level (only the second half, so no peak grows).
+    dampRing(out);
+  } else {
+    out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold + row.tail, 0, row.hold));
+    releaseAt(out, toFrames(row.hold), toFrames(row.tail));
+    finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb, kHeldFadeIn);
+  }
 }
 
 bool renderPhraseRow(SynthRenderer& synth, const SoundRow& row, const Phrase& phrase, AudioBuffer& out) {
@@ -83,7 +121,8 @@ bool renderPhraseRow(SynthRenderer& synth, const SoundRow& row, const Phrase& ph
   for (const auto& voice : phrase.voices) {
     for (const auto& event : voice.events) {
       int velocity = event.velocity > 0 ? event.velocity : row.velocity;
-      AudioBuffer note = renderLayered(synth, voice.source, &event.note, velocity, event.length, row.tail);
+      AudioBuffer note =
+          renderLayered(synth, voice.source, &event.note, velocity, event.length, row.tail, event.length);
       addAt(mix, note, toFrames(event.start), 1.0);
     }
   }
@@ -122,10 +161,11 @@ bool renderLoopRow(SynthRenderer& synth, const SoundRow& row, const std::string&
         AudioBuffer sound;
         sound.channels = 2;
         if (source->drum()) {
-          sound = renderLayered(synth, *source, nullptr, hit.velocity, hold, kLoopHitTail);
+          sound = renderLayered(synth, *source, nullptr, hit.velocity, hold, kLoopHitTail, hold);
         } else {
           for (const auto& note : track.notes)
-            addAt(sound, renderLayered(synth, *source, &note, hit.velocity, hold, kLoopHitTail), 0, 1.0);
+            addAt(sound, renderLayered(synth, *source, &note, hit.velocity, hold, kLoopHitTail, hold), 0,
+                  1.0);
         }
         found = rendered.emplace(id, std::move(sound)).first;
       }
@@ -134,6 +174,7 @@ bool renderLoopRow(SynthRenderer& synth, const SoundRow& row, const std::string&
   }
   out = mixLoop(pattern.loopFrames(), 2, placed);
   finishLoop(out, kLoopLoudnessDb, row.gainDb);
+  if (sideDb(out) < kMonoSideDb) out = toMono(out);
   return true;
 }
 
@@ -173,7 +214,10 @@ bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhy
   for (const auto* source : sources) {
     for (const auto& layer : source->layers) {
       if (synth.hasPreset(layer)) continue;
-      if (error)
+      if (error && layer.font == kMuseScore)
+        *error = "the MuseScore General soundfont (musescore-general-soundfont) has no program " +
+                 std::to_string(layer.program) + " in bank " + std::to_string(layer.bank) + ", or is missing";
+      else if (error)
         *error = layer.drum ? "the soundfont has no drum kit " + std::to_string(layer.bank)
                             : "the soundfont has no program " + std::to_string(layer.program) + " in bank " +
                                   std::to_string(layer.bank);

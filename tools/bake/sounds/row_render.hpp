@@ -1,5 +1,6 @@
 #pragma once
-// Turns one catalogue row into its finished audio: notes, hits and phrases mono, loops stereo.
+// Turns one catalogue row into its finished audio: notes, hits and phrases mono, loops stereo
+// where their content is and mono where it is not.
 
 #include <string>
 

@@ -25,12 +25,13 @@ bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
     if (slash == std::string_view::npos) return base::parseWhole(body, second) && (first = -1, true);
     return base::parseWhole(body.substr(0, slash), first) && base::parseWhole(body.substr(slash + 1), second);
   };
-  if (text.rfind("gm:", 0) == 0) {
+  if (text.rfind("gm:", 0) == 0 || text.rfind("ms:", 0) == 0) {
     int bank = 0, program = 0;
     if (!numbers(text.substr(3), bank, program) || bank < 0 || bank > 127 || program < 0 || program > 127) {
-      why = "bad melodic layer '" + std::string(text) + "' (gm:BANK/PROG)";
+      why = "bad melodic layer '" + std::string(text) + "' (gm:BANK/PROG or ms:BANK/PROG)";
       return false;
     }
+    layer.font = text[0] == 'm' ? kMuseScore : kFluidGm;
     layer.bank = bank;
     layer.program = program;
     return true;
@@ -64,6 +65,20 @@ bool parseLayered(std::string_view text, LayeredSource& source, std::string& why
   }
   for (std::size_t i = 1; i < parts.size(); ++i) {
     std::string_view filter = base::trimSpaces(parts[i]);
+    if (filter == "partials") {
+      source.tuneByPartials = true;
+      continue;
+    }
+    // A struck string's partials stretch more the higher it is: a lower string's sample, retuned up, keeps
+    // them nearer the harmonic series.
+    if (filter.rfind("key=", 0) == 0) {
+      if (!base::parseWhole(filter.substr(4), source.keyShift) || source.keyShift > 0 ||
+          source.keyShift < -12) {
+        why = "bad key shift '" + std::string(filter) + "' (key=-1 .. key=-12)";
+        return false;
+      }
+      continue;
+    }
     double hz = 0;
     if (filter.size() < 4 || filter[2] != '=' || !base::parseWhole(filter.substr(3), hz) || hz < 10 ||
         hz > 20000 || (filter.substr(0, 2) != "lp" && filter.substr(0, 2) != "hp")) {

@@ -1,7 +1,9 @@
 #pragma once
 // What a catalogue row's source column asks for. Three shapes:
-//   layered   gm:BANK/PROG and drum:NOTE | drum:KIT/NOTE layers joined by '+', each with an optional level
-//             '@dB', then optional filters '|lp=HZ' '|hp=HZ' over the whole
+//   layered   gm:BANK/PROG, ms:BANK/PROG and drum:NOTE | drum:KIT/NOTE layers joined by '+', each with an
+//             optional level
+//             '@dB', then optional filters '|lp=HZ' '|hp=HZ' over the whole, '|partials' (tuning) and
+//             '|key=-N' (the sample of a lower key)
 //   phrase:   voices separated by ';', each "LAYERED > EVENT EVENT ..." with EVENT =
 //   NOTE@START[~LENGTH][!VEL]
 //             (seconds; NOTE a note name for melodic voices, 'x' for drum voices)
@@ -19,7 +21,12 @@
 
 namespace velmo::bake {
 
+// The soundfonts a layer can come from: General MIDI's FluidR3 ('gm:'), and MuseScore General ('ms:'), whose
+// solo instruments are recorded apart from FluidR3's.
+enum SoundfontId { kFluidGm = 0, kMuseScore = 1, kSoundfontCount = 2 };
+
 struct SourceLayer {
+  int font = kFluidGm;
   bool drum = false;
   int bank = 0;      // melodic bank, or the drum kit's preset number in bank 128
   int program = 0;   // melodic program
@@ -31,6 +38,8 @@ struct LayeredSource {
   std::vector<SourceLayer> layers;
   double lowPassHz = 0;  // 0: none
   double highPassHz = 0;
+  bool tuneByPartials = false;  // '|partials': tuned by its low partials (lowPartialsCentre), not its period
+  int keyShift = 0;             // '|key=-N': played from the sample of the key N semitones lower, retuned up
   bool drum() const { return !layers.empty() && layers.front().drum; }
 };
 

@@ -41,7 +41,8 @@ void SynthRenderer::prepare() {
   delete_fluid_settings(settings);
 }
 
-std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::string& soundfont, std::string* error) {
+std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::vector<std::string>& soundfonts,
+                                                   std::string* error) {
   std::unique_ptr<SynthRenderer> renderer(new SynthRenderer);
   renderer->settings_ = new_fluid_settings();
   auto* settings = renderer->settings_;
@@ -61,10 +62,14 @@ std::unique_ptr<SynthRenderer> SynthRenderer::open(const std::string& soundfont,
     if (error) *error = "cannot start FluidSynth";
     return nullptr;
   }
-  renderer->soundfont_ = fluid_synth_sfload(renderer->synth_, soundfont.c_str(), 0);
-  if (renderer->soundfont_ == FLUID_FAILED) {
-    if (error) *error = "cannot load the soundfont " + soundfont;
-    return nullptr;
+  for (std::size_t i = 0; i < soundfonts.size() && i < kSoundfontCount; ++i) {
+    if (soundfonts[i].empty()) continue;
+    int id = fluid_synth_sfload(renderer->synth_, soundfonts[i].c_str(), 0);
+    if (id == FLUID_FAILED) {
+      if (error) *error = "cannot load the soundfont " + soundfonts[i];
+      return nullptr;
+    }
+    renderer->fonts_[i] = id;
   }
   return renderer;
 }
@@ -84,10 +89,10 @@ AudioBuffer SynthRenderer::renderNote(const SourceLayer& layer, int key, double 
   reset();
   int channel = layer.drum ? kDrumChannel : kMelodicChannel;
   if (layer.drum) {
-    fluid_synth_program_select(synth_, channel, soundfont_, kDrumBank, layer.bank);
+    fluid_synth_program_select(synth_, channel, fonts_[kFluidGm], kDrumBank, layer.bank);
     key = layer.drumNote;
   } else {
-    fluid_synth_program_select(synth_, channel, soundfont_, layer.bank, layer.program);
+    fluid_synth_program_select(synth_, channel, fonts_[layer.font], layer.bank, layer.program);
     std::array<double, 128> pitches;
     for (int k = 0; k < 128; ++k) pitches[static_cast<std::size_t>(k)] = 100.0 * k;
     pitches[static_cast<std::size_t>(key)] += tuneCents;
@@ -118,14 +123,16 @@ AudioBuffer SynthRenderer::renderNote(const SourceLayer& layer, int key, double 
 }
 
 bool SynthRenderer::hasPreset(const SourceLayer& layer) const {
-  fluid_sfont_t* font = fluid_synth_get_sfont_by_id(synth_, soundfont_);
+  int id = fonts_[layer.drum ? kFluidGm : layer.font];
+  if (id < 0) return false;
+  fluid_sfont_t* font = fluid_synth_get_sfont_by_id(synth_, id);
   return font && fluid_sfont_get_preset(font, layer.drum ? kDrumBank : layer.bank,
                                         layer.drum ? layer.bank : layer.program) != nullptr;
 }
 
 double SynthRenderer::sampleDetune(const SourceLayer& layer, int key, int velocity) {
   if (layer.drum) return 0;
-  auto id = std::make_tuple(layer.bank, layer.program, key, velocity);
+  auto id = std::make_tuple(layer.font, layer.bank, layer.program, key, velocity);
   if (auto found = detune_.find(id); found != detune_.end()) return found->second;
   constexpr double kHold = 0.6;
   AudioBuffer probe = renderNote(layer, key, 0, velocity, kHold, 0);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "sounds/source_recipe.hpp"
 #include "support/audio_buffer.hpp"
@@ -21,8 +22,9 @@ class SynthRenderer {
   // up by whoever comes first, without a lock.
   static void prepare();
 
-  // Nothing, with `error` set, when the soundfont does not load.
-  static std::unique_ptr<SynthRenderer> open(const std::string& soundfont, std::string* error);
+  // `soundfonts` by SoundfontId; an empty path leaves that font out (its layers then have no preset).
+  // Nothing, with `error` set, when a soundfont does not load.
+  static std::unique_ptr<SynthRenderer> open(const std::vector<std::string>& soundfonts, std::string* error);
   ~SynthRenderer();
   SynthRenderer(const SynthRenderer&) = delete;
   SynthRenderer& operator=(const SynthRenderer&) = delete;
@@ -45,8 +47,8 @@ class SynthRenderer {
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
-  int soundfont_ = -1;
-  std::map<std::tuple<int, int, int, int>, double> detune_;
+  int fonts_[kSoundfontCount] = {-1, -1};
+  std::map<std::tuple<int, int, int, int, int>, double> detune_;
 };
 
 }  // namespace velmo::bake

@@ -81,6 +81,42 @@ std::optional<double> harmonicPeakCents(std::span<const float> stretch, double t
   return best + offset;
 }
 
+std::optional<double> lowPartialsCentre(std::span<const float> mono, double targetHz) {
+  constexpr double kFrom = 0.05, kTo = 0.55, kReachCents = 60, kStep = 2, kWithinDb = 30;
+  auto from = static_cast<std::size_t>(kFrom * kSampleRate), to = static_cast<std::size_t>(kTo * kSampleRate);
+  if (mono.size() < to) return std::nullopt;
+  std::span<const float> stretch = mono.subspan(from, to - from);
+  std::vector<double> window(stretch.size());
+  for (std::size_t i = 0; i < window.size(); ++i)
+    window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) /
+                                     static_cast<double>(window.size() - 1));
+  std::vector<std::pair<double, double>> partials;  // offset in cents, magnitude
+  for (int k = 1; k <= 3 && k * targetHz < kHighestHarmonicHz; ++k) {
+    auto at = [&](double cents) {
+      return magnitudeAt(stretch, window, k * targetHz * std::pow(2.0, cents / 1200));
+    };
+    double best = 0, bestValue = -1;
+    for (double cents = -kReachCents; cents <= kReachCents; cents += kStep)
+      if (double value = at(cents); value > bestValue)
+        std::tie(best, bestValue) = std::make_pair(cents, value);
+    double left = at(best - kStep), right = at(best + kStep);
+    double denominator = left - 2 * bestValue + right;
+    double offset = denominator < 0 ? std::clamp(0.5 * (left - right) / denominator, -0.5, 0.5) : 0;
+    partials.emplace_back(best + offset * kStep, bestValue);
+  }
+  if (partials.empty()) return std::nullopt;
+  double strongest = 0;
+  for (const auto& [cents, magnitude] : partials) strongest = std::max(strongest, magnitude);
+  if (strongest <= 0) return std::nullopt;
+  double lowest = 1e9, highest = -1e9;
+  for (const auto& [cents, magnitude] : partials) {
+    if (magnitude < strongest * std::pow(10.0, -kWithinDb / 20)) continue;
+    lowest = std::min(lowest, cents);
+    highest = std::max(highest, cents);
+  }
+  return (lowest + highest) / 2;
+}
+
 std::optional<double> noteErrorCents(std::span<const float> mono, double holdSeconds, double targetHz) {
   std::span<const float> stretch = steadyStretch(mono, holdSeconds);
   auto period = periodCents(stretch, targetHz);

@@ -20,4 +20,10 @@ std::optional<double> noteErrorCents(std::span<const float> mono, double holdSec
 // strongest.
 std::optional<double> harmonicPeakCents(std::span<const float> stretch, double targetHz);
 
+// For a struck string, whose partials run sharp of the harmonic series: the cents that put the fundamental
+// and the next two partials (2f, 3f, those within 30 dB of the strongest) evenly about their targets, the
+// middle of the lowest and the highest offset, each partial found at its strongest on the first half second
+// past the hammer (0.05 to 0.55 s). Nothing when the note is too short or has no partial there.
+std::optional<double> lowPartialsCentre(std::span<const float> mono, double targetHz);
+
 }  // namespace velmo::bake

@@ -88,8 +88,4 @@ bool readSoundCatalogues(const std::string& directory, std::vector<SoundRow>& ro
   return true;
 }
 
-bool isStereo(SoundKind kind) {
-  return kind == SoundKind::loop;
-}
-
 }  // namespace velmo::bake

@@ -32,6 +32,4 @@ bool readSoundCatalogue(const std::string& path, std::vector<SoundRow>& rows, st
 // Every *.tsv in `directory`, sorted by file name; names must be unique across files.
 bool readSoundCatalogues(const std::string& directory, std::vector<SoundRow>& rows, std::string* error);
 
-bool isStereo(SoundKind kind);
-
 }  // namespace velmo::bake

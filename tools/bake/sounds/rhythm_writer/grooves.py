@@ -127,3 +127,105 @@ G['az68'] = [  # Azeri 6/8: dum . ka tek . tek
     {'dum': '9...........', 'tek': '......8...7.', 'ka': '..4.....4...'},
     {'dum': '9.....7.....', 'tek': '....7.....7.', 'ka': '..4.....4...'},
 ]
+
+# ---- variants: the same style as a different drummer plays it, so that no two loops share a groove ----------
+G['tr24b'] = [  # Turkish 2/4, the dum doubled and the tek running into the bar line
+    {'dum': '9..7....', 'tek': '....8.7.', 'ka': '.4....4.'},
+    {'dum': '9..7..7.', 'tek': '....8...', 'ka': '.4.4...4'},
+]
+G['tr24c'] = [  # Turkish 2/4 on the off-beats: the tek leads, the dum answers late
+    {'dum': '9.....8.', 'tek': '..8.....', 'ka': '....4.44'},
+    {'dum': '9...7...', 'tek': '..8...8.', 'ka': '.4...4..'},
+]
+G['oyun24b'] = [  # oyun havasi, the skipping kind: dum-dum, a tek pair on the and of two
+    {'dum': '9..8....', 'tek': '....7.88', 'ka': '.4....4.'},
+    {'dum': '9..8..7.', 'tek': '....8...', 'ka': '.4.4...4'},
+]
+G['oyun24c'] = [  # oyun havasi, the running kind: a tek on every eighth after the dum
+    {'dum': '9.......', 'tek': '..8.7.8.', 'ka': '.4.4.4.4'},
+    {'dum': '9...8...', 'tek': '..8...7.', 'ka': '.4.4.4..'},
+]
+G['malfuf2'] = [  # malfuf pushed: the dum on one and the and of two, the teks between
+    {'dum': '9.....7.', 'tek': '...8....', 'ka': '.4.4.44.'},
+]
+G['ayyub2'] = [  # ayyub with the ka filled in: dum-ka-ka dum tek-ka
+    {'dum': '9...8...', 'tek': '......8.', 'ka': '.44.4..4'},
+    {'dum': '9...8..7', 'tek': '......8.', 'ka': '.4.4....'},
+]
+G['maqsum2'] = [  # maqsum with the dum doubled before the bar's middle and a tek-ka run at its end
+    {'dum': '9.....7.8.......', 'tek': '..8.........8.88', 'ka': '....4.....4.....'},
+]
+G['maqsum3'] = [  # maqsum, the sparse ballroom kind: the teks on the beats, long air
+    {'dum': '9.......8.......', 'tek': '....8.......8...', 'ka': '.......4.......4'},
+    {'dum': '9.......8...8...', 'tek': '....8...........', 'ka': '..4....4..4....4'},
+]
+G['maqsum4'] = [  # maqsum in sixteenths: ka and tek rolled through every gap
+    {'dum': '9.......8.......', 'tek': '..8...8.....8...', 'ka': '.4.44.4..4.44.44'},
+]
+G['baladi2'] = [  # baladi with a third dum on the and of three
+    {'dum': '9.8.....8.8.....', 'tek': '......8.....8.6.', 'ka': '....4.......4...'},
+]
+G['saidi2'] = [  # saidi with the second-half dums rolled
+    {'dum': '9.....8.8.8.....', 'tek': '..8.........8.8.', 'ka': '....4...........'},
+    {'dum': '9.....8.8.......', 'tek': '..8...8.....8...', 'ka': '....4.....4.....'},
+]
+G['tr44b'] = [  # Turkish 4/4 with the dum moved onto the and of two
+    {'dum': '9.....8...8.....', 'tek': '....8.......8.7.', 'ka': '..4.....4.......'},
+]
+G['vahde2'] = [  # vahde with a pickup dum and a tek-tek on four
+    {'dum': '9.............7.', 'tek': '........8...7.7.', 'ka': '...4......4.....'},
+    {'dum': '9.....7.........', 'tek': '........8.......', 'ka': '..4.4.....4.4...'},
+]
+G['vahde3'] = [  # vahde, heavy: two dums, the tek late
+    {'dum': '9.......7.......', 'tek': '..........8.....', 'ka': '....4.........4.'},
+    {'dum': '9..7....7.......', 'tek': '..........8...6.', 'ka': '....4...........'},
+]
+G['cifte2'] = [  # ciftetelli answered the other way: dum . tek . tek first, then the 3+3+2
+    {'dum': '9...............', 'tek': '....8...8...8.8.', 'ka': '..4.......4.....'},
+    {'dum': '9.....8...8.....', 'tek': '............8...', 'ka': '..4.....4.....4.'},
+]
+G['pop24b'] = [  # pop 2/4, the kick on the and, a ghost snare
+    {'kick': '9.....7.', 'snare': '....9..5', 'hh': '7.7.7.7.'},
+    {'kick': '9.7.....', 'snare': '....9...', 'hh': '7.7.7.77'},
+]
+G['slow2'] = [  # half-time ballad: one kick, the snare on three
+    {'kick': '9...........7...', 'snare': '........9.......', 'hh': '7..5..7..5..7.5.'},
+]
+G['slow3'] = [  # ballad with the kick pushed and the snare dragged
+    {'kick': '9..7......7.....', 'snare': '....9.......9...', 'hh': '7.7.7.7.7.7.7.7.'},
+    {'kick': '9..7....7.7.....', 'snare': '....9.......9.5.', 'hh': '7.7.7.7.7.7.7.7.'},
+]
+G['halay24b'] = [  # halay with the beater doubled on two
+    {'davul': '9...8.8.', 'cubuk': '..7....7'},
+    {'davul': '9.....8.', 'cubuk': '..777.7.'},
+]
+G['grani2'] = [  # grani with the beater on the offbeat
+    {'davul': '9.....8.', 'cubuk': '..7.77..'},
+    {'davul': '9...8...', 'cubuk': '.7.7..77'},
+]
+G['sira2'] = [  # sira gecesi, the claps doubled
+    {'def': '9.....7.7.......', 'slap': '....7.......7...', 'clap': '....7.7.....7...', 'zilli': '..3.......3.....'},
+]
+G['halay24c'] = [  # halay, the beater on the and of one, the stick answering on two
+    {'davul': '9.8.....', 'cubuk': '....7.7.'},
+    {'davul': '9.....8.', 'cubuk': '....77..'},
+]
+G['grani3'] = [  # grani, the beater on every eighth of the second beat
+    {'davul': '9...8.8.', 'cubuk': '.7.7....'},
+    {'davul': '9...8...', 'cubuk': '..7..77.'},
+]
+G['tr44c'] = [  # Turkish 4/4, the tek leading into three
+    {'dum': '9.......8.......', 'tek': '......8.8.....8.', 'ka': '..4.........4...'},
+    {'dum': '9...7...8.......', 'tek': '......8.......8.', 'ka': '..4.......4.4...'},
+]
+G['saidi3'] = [  # saidi with tek-ka figures running through the second half
+    {'dum': '9.....8.8.......', 'tek': '..8.......7.8.7.', 'ka': '.4.4.......4....'},
+    {'dum': '9.....8.8.....7.', 'tek': '..8.....7...8...', 'ka': '.4.4.4..........'},
+]
+G['vahde4'] = [  # vahde with the dum doubled on three and the teks on two and four
+    {'dum': '9.......7.7.....', 'tek': '....8.......8...', 'ka': '..4...4.....4...'},
+]
+G['az68b'] = [  # Azeri 6/8, the tek running on the second half
+    {'dum': '9.....7.....', 'tek': '..7.....7.7.', 'ka': '....4.......'},
+    {'dum': '9...7.......', 'tek': '......8.7.7.', 'ka': '..4.........'},
+]
