@@ -56,7 +56,7 @@ constexpr Slot kRhythmBand[] = {
     {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Later},
     {"o_tema_dugme", 284, 6, 56, 40, Role::Control, Placed::Later},
     {"o_video_ogreticisi", 342, 6, 56, 40, Role::Control, Placed::Later},
-    {"o_ders_ac_ikonu", 400, 6, 56, 40, Role::Control, Placed::Later},
+    {"o_ders_ac_ikonu", 400, 6, 56, 40, Role::Control, Placed::Now},
     {"obj_HueBar", 14, 96, 40, 140, Role::Control, Placed::Later},
     {"obj_Slider", 14, 96, 40, 24, Role::Part, Placed::Later},
     {"obj_HueBar33", 58, 96, 40, 140, Role::Control, Placed::Later},

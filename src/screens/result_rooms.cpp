@@ -1,0 +1,38 @@
+#include "screens/result_rooms.hpp"
+
+#include "screens/placement.hpp"
+#include "songgame/result_table.hpp"
+#include "songgame/song_table.hpp"
+
+namespace velmo::screens {
+namespace {
+
+// The hub button rises 420 px once woken, to stop at y 60 beside the score.
+constexpr double kHubStart = 60 + 420;
+
+// Sparks either side of the rating word; the right ones fly right, the left ones left.
+constexpr Spot kSparks[] = {
+    {"yanlama_nokta_saga", 470, 200}, {"yanlama_nokta_saga", 480, 230}, {"yanlama_nokta_saga", 470, 260},
+    {"yanlama_nokta_sola", 310, 200}, {"yanlama_nokta_sola", 300, 230}, {"yanlama_nokta_sola", 310, 260},
+};
+
+}  // namespace
+
+void layOutResultRooms(core::ScreenRegistry& screens) {
+  for (const songgame::ResultRow& r : songgame::resultRows()) {
+    const char* room = songgame::songByNumber(r.oda)->resultRoom;
+    // The score first: everything after reads the run as saved. Play again next: its stop of all sound
+    // comes before the rating's and the banner's sounds. The replay marker after play again.
+    screens.place(room, "puan_sistemi2", 0, 0);
+    screens.place(room, "tek_puan", 250, 430);
+    screens.place(room, r.marker, 0, 0);
+    screens.place(room, "puan_resim", 390, 230);
+    screens.place(room, r.check, 0, 0);
+    screens.place(room, "tek_liste_don", 550, 430);
+    screens.place(room, "o_facede_paylas", 720, kHubStart);
+    screens.place(room, "o_ikil__efek", 390, 230);
+    place(screens, room, kSparks);
+  }
+}
+
+}  // namespace velmo::screens
