@@ -1,6 +1,7 @@
 #include "screens/result_rooms.hpp"
 
 #include "screens/placement.hpp"
+#include "songgame/achievements.hpp"
 #include "songgame/result_table.hpp"
 #include "songgame/song_table.hpp"
 
@@ -32,6 +33,13 @@ void layOutResultRooms(core::ScreenRegistry& screens) {
     screens.place(room, "o_facede_paylas", 720, kHubStart);
     screens.place(room, "o_ikil__efek", 390, 230);
     place(screens, room, kSparks);
+    // The achievements, once the best of this run is known.
+    if (const char* first = songgame::firstCompletionTrigger(r.oda); *first) screens.place(room, first, 0, 0);
+    if (r.oda == 3) screens.place(room, "bas_cokerme_cok_zor", 0, 0);
+    if (r.oda == 2) screens.place(room, "bas_fiday_kombo", 0, 0);
+    screens.place(room, "rank_sistemi", 0, 0);
+    screens.place(room, "basarim_org_ben_efsaneyim", 0, 0);
+    screens.place(room, "basarim_org_f", 0, 0);
   }
 }
 

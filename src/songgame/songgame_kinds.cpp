@@ -1,5 +1,6 @@
 #include "songgame/songgame_kinds.hpp"
 
+#include "songgame/achievements.hpp"
 #include "songgame/chart_objects.hpp"
 #include "songgame/pause_menu.hpp"
 #include "songgame/room_effects.hpp"
@@ -22,6 +23,7 @@ void registerSongGameKinds(core::KindRegistry& kinds) {
   registerResultRoomKinds(kinds);
   registerSongListKinds(kinds);
   registerSongHubKinds(kinds);
+  registerAchievementKinds(kinds);
 }
 
 }  // namespace velmo::songgame
