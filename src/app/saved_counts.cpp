@@ -14,7 +14,8 @@ void reportOnce(std::string_view file, double value) {
   static std::set<std::string> told;
   std::lock_guard<std::mutex> hold(lock);
   if (!told.insert(std::string(file)).second) return;
-  std::cerr << "velmo: " << file << " holds " << value << " where a whole count of 0 or more belongs; read as "
+  std::cerr << "velmo: " << file << " holds " << value
+            << " where a whole count of 0 or more belongs; read as "
             << (std::isfinite(value) && value >= 0 ? std::floor(value) : 0.0) << '\n';
 }
 

@@ -28,9 +28,9 @@ struct FirstCompletion {
   const char* letter;  // the title plate, Turkish form; the other form adds "z"
 };
 constexpr FirstCompletion kFirst[] = {
-    {"bas_dombira", 1, "basarim1.ini", &G::doom, "G"},    {"bas_alyazmalim", 4, "basarim2.ini", &G::alyazm, "O"},
-    {"bas_kasap", 6, "basarim3.ini", &G::kasa, "L"},      {"bas_fiday", 2, "basarim4.ini", &G::fiday, "D"},
-    {"bas_senbir", 9, "basarim5.ini", &G::xxsen, "R"},    {"bas_odam", 8, "basarim6.ini", &G::kirec, "E"},
+    {"bas_dombira", 1, "basarim1.ini", &G::doom, "G"}, {"bas_alyazmalim", 4, "basarim2.ini", &G::alyazm, "O"},
+    {"bas_kasap", 6, "basarim3.ini", &G::kasa, "L"},   {"bas_fiday", 2, "basarim4.ini", &G::fiday, "D"},
+    {"bas_senbir", 9, "basarim5.ini", &G::xxsen, "R"}, {"bas_odam", 8, "basarim6.ini", &G::kirec, "E"},
     {"bas_misket", 7, "basarim7.ini", &G::mis, "M"},
 };
 
@@ -147,7 +147,8 @@ struct Meta {
   const char* badge;
 };
 constexpr Meta kMeta[] = {
-    {"benef.ini", "benefk.ini", &G::efsaneyim, &G::efsaneyimkapat, "rank_cikar_efsaneyim", "rank_goster_efsaneyim"},
+    {"benef.ini", "benefk.ini", &G::efsaneyim, &G::efsaneyimkapat, "rank_cikar_efsaneyim",
+     "rank_goster_efsaneyim"},
     {"orgfan.ini", "orgfank.ini", &G::fanorg, &G::fanorgkapat, "rank_cikar_orgfan", "rank_goster_orfan"},
 };
 enum { Legend, Fan };
@@ -202,13 +203,31 @@ struct CardRow {
 };
 constexpr CardRow kCards[] = {
     {"rank_cikar2", "rank_goster", true, true, false, {}},
-    {"rank_cikar_COKZOR", "ran_goster_COKZOR", false, true, false, {{"rank_cikar_RANK", 110}, {"rank_cikar2", 120}}},
+    {"rank_cikar_COKZOR",
+     "ran_goster_COKZOR",
+     false,
+     true,
+     false,
+     {{"rank_cikar_RANK", 110}, {"rank_cikar2", 120}}},
     {"rank_cikar_kombo", "rank_goster_fiday", true, true, false, {{"rank_cikar2", 120}, {}}},
-    {"rank_cikar_RANK", "rank_goster_RANKLAR", false, true, false,
+    {"rank_cikar_RANK",
+     "rank_goster_RANKLAR",
+     false,
+     true,
+     false,
      {{"rank_cikar_kombo", 110}, {"rank_cikar2", 120}}},
-    {"rank_cikar_efsaneyim", "rank_goster_efsaneyim", false, false, true,
+    {"rank_cikar_efsaneyim",
+     "rank_goster_efsaneyim",
+     false,
+     false,
+     true,
      {{"rank_cikar_orgfan", 100}, {"rank_cikar_RANK", 110}}},
-    {"rank_cikar_orgfan", "rank_goster_orfan", false, false, true, {{"rank_cikar_RANK", 110}, {"rank_cikar2", 120}}},
+    {"rank_cikar_orgfan",
+     "rank_goster_orfan",
+     false,
+     false,
+     true,
+     {{"rank_cikar_RANK", 110}, {"rank_cikar2", 120}}},
 };
 constexpr double kBadgeDx = 28, kBadgeDy = 8;
 

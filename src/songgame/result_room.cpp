@@ -104,7 +104,8 @@ class BestScoreCheck : public SongObject {
     g().*song.best = app::readCount(settings(), song.bestFile, kSection, kKey);
   }
   void onDraw(gfx::Canvas& canvas) override {
-    drawWhole(canvas, "font3", 466, 369, g().*resultRows()[static_cast<std::size_t>(row())].best, gfx::kWhite);
+    drawWhole(canvas, "font3", 466, 369, g().*resultRows()[static_cast<std::size_t>(row())].best,
+              gfx::kWhite);
   }
 };
 

@@ -37,7 +37,7 @@ struct TierLook {
   const char* resultPicture;
   const char* resultWord;
   const char* listPicture;
-  int markTint;     // BGR
+  int markTint;      // BGR
   int numberColour;  // BGR
 };
 const TierLook& tierLook(Tier tier);

@@ -172,7 +172,8 @@ class SongGameLevels : public SongObject {
  public:
   void onCreate() override {
     app::loadLevel(g(), settings());
-    for (const SongRow& s : songRows()) g().*s.firstVisit = settings().readReal("qders_x.ini", kSection, s.visitKey);
+    for (const SongRow& s : songRows())
+      g().*s.firstVisit = settings().readReal("qders_x.ini", kSection, s.visitKey);
     setTimer(0, app::kVisitDelay);
   }
   void onTimer(int index) override {
@@ -185,7 +186,8 @@ class SongGameLevels : public SongObject {
   void onDraw(gfx::Canvas& canvas) override {
     drawWhole(canvas, "font16", gfx::HAlign::Right, 150, 126, g().levelt, gfx::kWhite);
     bool small = g().vpara <= 999;
-    drawWhole(canvas, small ? "font16" : "font17", gfx::HAlign::Center, 90, small ? 126 : 128, g().vpara, kYellow);
+    drawWhole(canvas, small ? "font16" : "font17", gfx::HAlign::Center, 90, small ? 126 : 128, g().vpara,
+              kYellow);
   }
 };
 

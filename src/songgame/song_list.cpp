@@ -18,14 +18,16 @@ constexpr const char* kSharedKey = "Score11";  // cards 10, 11 and 12
 constexpr ListCard kCards[] = {
     {"d1_adanali", 5, 10, true, &G::xadanali, "Score2", false, "d11", 60, "", "o_hazir_adanali"},
     {"d2_al_yazmalim", 4, 15, true, &G::xalyazmalim, "Score3", false, "d22", 65, "", "o_hazir_alyazmalim"},
-    {"d3_cokertme", 3, 20, true, &G::xcokertme, "Score4", true, "d33", 70, "degil_cokertme", "o_hazir_cokertme"},
+    {"d3_cokertme", 3, 20, true, &G::xcokertme, "Score4", true, "d33", 70, "degil_cokertme",
+     "o_hazir_cokertme"},
     {"d4_dombra", 1, 25, true, &G::xdombira, "Score5", true, "d44", 75, "degil_dombira", "o_hazir_dombira"},
     {"d5_fidayda", 2, 30, true, &G::xfidayda, "Score6", true, "d55", 80, "degil_fidayda", "o_hazir_fidayda"},
     {"d6_ksap", 6, 35, true, &G::xkasap, "Score7", true, "d66", 85, "degil_kasap", "o_hazir_kasap"},
     {"d7_misket", 7, 40, true, &G::xmisket, "Score8", true, "d77", 90, "degil_misket", "o_hazir_misket"},
     {"d8_odamk", 8, 45, true, &G::xodam, "Score9", true, "d88", 95, "degil_odam", "o_hazir_odam"},
     {"d9_senbirays", 9, 50, false, &G::xsen, "Score10", true, "d99", 100, "degil_senbir", "o_hazir_senbir"},
-    {"d10_sivas_yoll", 10, 55, false, &G::xyoll, kSharedKey, true, "d100", 105, "degil_sivas", "o_hazir_sivas"},
+    {"d10_sivas_yoll", 10, 55, false, &G::xyoll, kSharedKey, true, "d100", 105, "degil_sivas",
+     "o_hazir_sivas"},
     {"d11_kadifeden_kesesi", 11, 55, false, &G::xkadife, kSharedKey, true, "d111", 0, "", "o_hazir_kadife"},
     {"d12_yuksek_yuksek", 12, 55, false, &G::xyuksek, kSharedKey, true, "d222", 0, "", "o_hazir_yuksek"},
 };
@@ -298,7 +300,8 @@ void registerSongListKinds(core::KindRegistry& kinds) {
     ++row;
   }
   row = 0;
-  for (const LockedCard& l : kLocked) kinds.add<LockedSongCard>(l.kind, row++).picture(std::string("kart_") + l.kind).depth(100);
+  for (const LockedCard& l : kLocked)
+    kinds.add<LockedSongCard>(l.kind, row++).picture(std::string("kart_") + l.kind).depth(100);
   kinds.add<LegendNumbers>("yazilari_goster", 0);
   kinds.add<LegendNumbers>("yazilari_goster2", 1).depth(-10);
   kinds.add<Activator>("aktif_et").visible(false);

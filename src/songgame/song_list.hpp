@@ -17,8 +17,8 @@ struct ListCard {
   const char* key;  // in ads.ini, section "Score"
   bool gated;
   const char* legendBadge;
-  int legendAt;        // 0: a plain picture, shown at once
-  const char* watch;   // "" for none
+  int legendAt;       // 0: a plain picture, shown at once
+  const char* watch;  // "" for none
   const char* ready;
 };
 

@@ -103,7 +103,9 @@ TEST(Achievements, TenSongsAtTheirLegendNumbersCountTenAndHoldTheCard500Frames) 
 
 TEST(Achievements, TheComboSaverWritesOnlyWhenTheCountChanges) {
   ShellWorld w("ders3_fidayda");
-  w.run("set global fidaykombo 40\nframes 30\nset global fidaykombo 41\nframes 30\nset global fidaykombo 60\nframes 5\n");
+  w.run(
+      "set global fidaykombo 40\nframes 30\nset global fidaykombo 41\nframes 30\nset global fidaykombo "
+      "60\nframes 5\n");
   EXPECT_EQ(w.logged("ini kombokayit.ini").size(), 2u);
   EXPECT_EQ(stored(w, "kombokayit.ini"), 41);
 }

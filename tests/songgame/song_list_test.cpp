@@ -41,8 +41,10 @@ constexpr int bgr(int r, int g, int b) {
 
 TEST(SongList, RowsShowTheirTierFromFrameHundredAndTheLegendNumbersWithThem) {
   ShellWorld w("derslik_liste", {},
-               {{"yuksek4.ini", "Score", "Score2", 446}, {"yuksek1.ini", "Score", "Score2", 447},
-                {"yuksek11.ini", "Score", "Score2", 260}, {"levels.ini", "Score", "Score2", 5}});
+               {{"yuksek4.ini", "Score", "Score2", 446},
+                {"yuksek1.ini", "Score", "Score2", 447},
+                {"yuksek11.ini", "Score", "Score2", 260},
+                {"levels.ini", "Score", "Score2", 5}});
   w.frames(99);
   EXPECT_EQ(colourOf(w, "446"), -1);
   EXPECT_EQ(colourOf(w, "276"), -1);  // no legend number yet
@@ -203,7 +205,8 @@ class Visits : public ::testing::TestWithParam<Visit> {};
 TEST_P(Visits, CountedTwentyFramesAfterTheRoomStarts) {
   const Visit& c = GetParam();
   ShellWorld w(c.screen, {},
-               {{"levels.ini", "Score", "Score2", c.level}, {"atlats.ini", "Score", "Score2", c.counter},
+               {{"levels.ini", "Score", "Score2", c.level},
+                {"atlats.ini", "Score", "Score2", c.counter},
                 {"vmoney.ini", "score", "score2", 10}});
   w.frames(19);
   w.frames(2);
@@ -213,24 +216,25 @@ TEST_P(Visits, CountedTwentyFramesAfterTheRoomStarts) {
   EXPECT_EQ(w.globals().levelt, c.levelAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Visits,
-    ::testing::Values(Visit{"SongRoomCompletesALevel", "ders8_dombra", 4, 4, 5, 0},
-                      Visit{"SongRoomCounts", "ders8_dombra", 4, 1, 4, 2},
-                      Visit{"ListCountsNothing", "derslik_liste", 4, 4, 4, 4},
-                      Visit{"NameRoomCompletesALevel", "isimlik_geriye", 4, 4, 5, 0},
-                      Visit{"TopLevelStays", "ders8_dombra", 99, 4, 99, 0},
-                      Visit{"LevelAboveTheTopIsCapped", "ders8_dombra", 150, 1, 99, 2},
-                      Visit{"CounterAboveFourCountsAsFour", "ders8_dombra", 7, 9, 8, 0},
-                      Visit{"FractionsRoundDown", "ders8_dombra", 7.5, 2.5, 7, 3},
-                      Visit{"NegativeReadsZero", "ders8_dombra", -3, -1, 0, 1}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Visits,
+                         ::testing::Values(Visit{"SongRoomCompletesALevel", "ders8_dombra", 4, 4, 5, 0},
+                                           Visit{"SongRoomCounts", "ders8_dombra", 4, 1, 4, 2},
+                                           Visit{"ListCountsNothing", "derslik_liste", 4, 4, 4, 4},
+                                           Visit{"NameRoomCompletesALevel", "isimlik_geriye", 4, 4, 5, 0},
+                                           Visit{"TopLevelStays", "ders8_dombra", 99, 4, 99, 0},
+                                           Visit{"LevelAboveTheTopIsCapped", "ders8_dombra", 150, 1, 99, 2},
+                                           Visit{"CounterAboveFourCountsAsFour", "ders8_dombra", 7, 9, 8, 0},
+                                           Visit{"FractionsRoundDown", "ders8_dombra", 7.5, 2.5, 7, 3},
+                                           Visit{"NegativeReadsZero", "ders8_dombra", -3, -1, 0, 1}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Visits, ASongRoomPaysNoPointsForALevel) {
   // Through the list, whose keeper loads the first-visit flags the song room's reward reads.
   ShellWorld w("derslik_liste", {},
-               {{"levels.ini", "Score", "Score2", 4}, {"atlats.ini", "Score", "Score2", 4},
-                {"qders_x.ini", "Score", "Score5", 1}, {"vmoney.ini", "score", "score2", 10}});
+               {{"levels.ini", "Score", "Score2", 4},
+                {"atlats.ini", "Score", "Score2", 4},
+                {"qders_x.ini", "Score", "Score5", 1},
+                {"vmoney.ini", "score", "score2", 10}});
   w.frames(1);
   w.world().gotoScreen("ders8_dombra");
   w.frames(21);
