@@ -8,7 +8,7 @@
 namespace velmo::screens {
 namespace {
 
-// The hub button rises 420 px once woken, to stop at y 60 beside the score.
+// The hub button rises 420 px once woken, to stop at the top left, away from the achievement cards.
 constexpr double kHubStart = 60 + 420;
 
 // Sparks either side of the rating word; the right ones fly right, the left ones left.
@@ -30,7 +30,7 @@ void layOutResultRooms(core::ScreenRegistry& screens) {
     screens.place(room, "puan_resim", 390, 230);
     screens.place(room, r.check, 0, 0);
     screens.place(room, "tek_liste_don", 550, 430);
-    screens.place(room, "o_facede_paylas", 720, kHubStart);
+    screens.place(room, "o_facede_paylas", 80, kHubStart);
     screens.place(room, "o_ikil__efek", 390, 230);
     place(screens, room, kSparks);
     // The achievements, once the best of this run is known.
