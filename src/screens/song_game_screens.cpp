@@ -11,7 +11,7 @@ constexpr Spot kHub[] = {
     {"o_listemiz", 400, 200},
     {"o_basarimlar", 400, 290},
     {"o_ana_ekran_ev", 60, 40},
-    {"o_supriz_rank", 690, -50},
+    {"o_supriz_rank", 400, -50},
 };
 
 // The welcome picture comes down 40 x 20 px and the OK button up 50 x 20 px.
@@ -25,8 +25,8 @@ constexpr Spot kAchievementsPage[] = {{"o_basarimlar_arka", 0, 0}, {"o_basarimla
 constexpr Spot kEndRoom[] = {{"o_ve_bitti", 400, 360}};
 
 // Spots off the keys and off the rhythm band's plan: the achievements button left of the black-key
-// switch, the surprise card above the screen's top right (it slides 90 px down).
-constexpr Spot kKeyboardSpots[] = {{"o_basarimlar2", 596, 252}, {"o_supriz_rank", 690, -50}};
+// switch, the surprise card above the top band's middle (it slides 90 px down).
+constexpr Spot kKeyboardSpots[] = {{"o_basarimlar2", 596, 252}, {"o_supriz_rank", 400, -50}};
 
 // The list: the level keeper first (every road into a song room passes here and it loads the
 // first-visit flags), its badge, then the cards in a 4 x 3 grid right of the level column.

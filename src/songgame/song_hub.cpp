@@ -247,9 +247,14 @@ void registerSongHubKinds(core::KindRegistry& kinds) {
   kinds.add<NoConnectionOk>("o_baglanti_tamam").picture("tmm").depth(-10);
   kinds.add<SongGameLevels>("level_sistemi_2").depth(-20);
   kinds.add<LevelBadge>("seviye_yazisi").picture("rank_yazisi").depth(-15);
-  kinds.add<SurpriseMaker>("o_supriz_rank");
-  kinds.add<SurpriseCard>("a_surpiz_rank_donus", SurpriseCard::Surprise).picture("surpriz_kart").depth(-30);
-  kinds.add<SurpriseCard>("a_final_rank", SurpriseCard::Final).picture("final_kart").depth(-30);
+  // Over every control of the screens it comes to, under the keyboard screen's panels. The cards
+  // keep the maker's depth when it turns into one.
+  constexpr double kCardDepth = -1000000;
+  kinds.add<SurpriseMaker>("o_supriz_rank").depth(kCardDepth);
+  kinds.add<SurpriseCard>("a_surpiz_rank_donus", SurpriseCard::Surprise)
+      .picture("surpriz_kart")
+      .depth(kCardDepth);
+  kinds.add<SurpriseCard>("a_final_rank", SurpriseCard::Final).picture("final_kart").depth(kCardDepth);
   kinds.add<EndButton>("o_ve_bitti").picture("ve_bitti").depth(-10);
 }
 
