@@ -20,8 +20,6 @@ inline constexpr const char* kClick = "dugme_ses";
 inline constexpr const char* kCountriesFile = "ulkeler.ini";
 inline constexpr const char* kScoreSection = "Score";
 inline constexpr const char* kScoreKey = "Score2";
-inline constexpr const char* kLevelFile = "levels.ini";
-inline constexpr const char* kVisitFile = "atlats.ini";
 
 inline constexpr int kHoverTint = 0xF90649;
 inline constexpr int kLockedHoverTint = 0x808080;

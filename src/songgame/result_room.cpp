@@ -232,7 +232,7 @@ void registerResultRoomKinds(core::KindRegistry& kinds) {
   kinds.add<RatingWord>("puan_yazi").picture("vasato").depth(-60);
   int row = 0;
   for (const ResultRow& r : resultRows()) {
-    kinds.add<BestScoreCheck>(r.check, row).depth(-100);
+    kinds.add<BestScoreCheck>(r.check, row).depth(-300);  // the best shows over the banner
     kinds.add<ReplayMarker>(r.marker, row).visible(false);
     ++row;
   }
