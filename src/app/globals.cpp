@@ -161,6 +161,7 @@ constexpr GlobalField kFields[] = {
     VELMO_GLOBAL(fanorg),
     VELMO_GLOBAL(fanorgkapat),
     VELMO_GLOBAL(d1),
+    VELMO_GLOBAL(basarim_geri),
     // Player level
     VELMO_GLOBAL(levelt),
     VELMO_GLOBAL(atlat),

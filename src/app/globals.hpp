@@ -175,7 +175,8 @@ struct Globals {
   double efsaneyimkapat = 0;
   double fanorg = 0;
   double fanorgkapat = 0;
-  double d1 = 0;  // song index of the first-completion trigger that started last
+  double d1 = 0;            // song index of the first-completion trigger that started last
+  double basarim_geri = 0;  // where the achievements page goes back to: 0 hub, 1 or 2 a keyboard screen
 
   // --- Player level ---
   double levelt = 0;  // 0..99

@@ -7,6 +7,8 @@
 #include "screens/keyboard_screen.hpp"
 #include "screens/name_screens.hpp"
 #include "screens/practice_screen.hpp"
+#include "screens/result_rooms.hpp"
+#include "screens/song_game_screens.hpp"
 #include "screens/song_rooms.hpp"
 #include "screens/start_screens.hpp"
 #include "screens/test_screen.hpp"
@@ -44,6 +46,8 @@ void layOutScreens(core::ScreenRegistry& screens) {
   layOutStartScreens(screens);
   layOutNameScreens(screens);
   layOutSongRooms(screens);
+  layOutResultRooms(screens);
+  layOutSongGameScreens(screens);
 }
 
 }  // namespace velmo::screens

@@ -65,7 +65,7 @@ constexpr Slot kRhythmBand[] = {
     {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Now},
     {"o_tema_dugme", 284, 6, 56, 40, Role::Control, Placed::Later},
     {"o_video_ogreticisi", 342, 6, 56, 40, Role::Control, Placed::Later},
-    {"o_ders_ac_ikonu", 400, 6, 56, 40, Role::Control, Placed::Later},
+    {"o_ders_ac_ikonu", 400, 6, 56, 40, Role::Control, Placed::Now},
     // The faders: the bar makes its handle at the top of its travel; zone 7 at the top, zone 1 at the
     // bottom, so a handle pushed up lights more lamps. The lamps stand in a column right of the travel.
     {"obj_HueBar", 14, 96, 40, 126, Role::Control, Placed::Now, 13, 63},

@@ -63,7 +63,10 @@ void layOutSongRoom(core::ScreenRegistry& screens, const std::string& room, cons
   if (chart)
     for (const auto& p : songgame::chartPlacements(*chart)) screens.place(room, p.kind, p.x, p.y);
   place(screens, room, kRoom);
-  if (song.oda == 2) screens.place(room, "o_fikom", 0, 0);
+  if (song.oda == 2) {
+    screens.place(room, "o_fikom", 0, 0);
+    screens.place(room, "skorkomboicin", 0, 0);
+  }
   if (song.oda == 3) screens.place(room, "cokerme_zor_puan", 0, 60);
 }
 

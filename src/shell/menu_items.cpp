@@ -84,10 +84,11 @@ void MenuItem::onPress(const core::PointerEvent&) {
 }
 
 void registerMenuItems(core::KindRegistry& kinds) {
-  for (int i = 0; i < kItemCount; ++i)
-    kinds.add<MenuItem>(kItems[i].open, i)
-        .picture(kItems[i].picture)
-        .depth(i == 0 ? kBackdropDepth : kItemDepth);
+  // The open menu's backdrop drops over the controls at the left of the rhythm band: a touch on it
+  // reaches the menu items in front of it and nothing behind it.
+  kinds.add<MenuItem>(kItems[0].open, 0).picture(kItems[0].picture).depth(kBackdropDepth).shieldsTouches();
+  for (int i = 1; i < kItemCount; ++i)
+    kinds.add<MenuItem>(kItems[i].open, i).picture(kItems[i].picture).depth(kItemDepth);
   for (int i = 0; i < kItemCount; ++i)
     kinds.add<MenuItem>(kItems[i].closed, kItemCount + i).picture(kBlankPicture);
 }

@@ -20,8 +20,6 @@ inline constexpr const char* kClick = "dugme_ses";
 inline constexpr const char* kCountriesFile = "ulkeler.ini";
 inline constexpr const char* kScoreSection = "Score";
 inline constexpr const char* kScoreKey = "Score2";
-inline constexpr const char* kLevelFile = "levels.ini";
-inline constexpr const char* kVisitFile = "atlats.ini";
 
 // Blend colours are BGR: the hover red #F90649 written blue first.
 inline constexpr int kHoverTint = 0x4906F9;

@@ -10,10 +10,6 @@
 
 namespace velmo::shop {
 
-// The stored visit counter as a whole number of 0..4: a fraction is floored and a count of 5 or more
-// (which would never equal 5 again) or no number starts over at 0 or stays at 4.
-double visitCounterWithinRange(double stored);
-
 class LevelKeeper : public app::Object {
  public:
   void onCreate() override;

@@ -1,10 +1,14 @@
 #include "songgame/songgame_kinds.hpp"
 
+#include "songgame/achievements.hpp"
 #include "songgame/chart_objects.hpp"
 #include "songgame/pause_menu.hpp"
+#include "songgame/result_room.hpp"
 #include "songgame/room_effects.hpp"
 #include "songgame/room_start.hpp"
 #include "songgame/scoring.hpp"
+#include "songgame/song_hub.hpp"
+#include "songgame/song_list.hpp"
 #include "songgame/top_bar.hpp"
 
 namespace velmo::songgame {
@@ -16,6 +20,10 @@ void registerSongGameKinds(core::KindRegistry& kinds) {
   registerRoomEffectKinds(kinds);
   registerPauseMenuKinds(kinds);
   registerTopBarKinds(kinds);
+  registerResultRoomKinds(kinds);
+  registerSongListKinds(kinds);
+  registerSongHubKinds(kinds);
+  registerAchievementKinds(kinds);
 }
 
 }  // namespace velmo::songgame

@@ -1,20 +1,17 @@
 #include "songgame/top_bar.hpp"
 
-#include <algorithm>
+#include "app/visits.hpp"
 
 namespace velmo::songgame {
 namespace {
 
 constexpr int kSlide = 20;
 constexpr double kSlideSpeed = 19;
-constexpr double kMaxLevel = 99;
-constexpr double kVisitsPerLevel = 5;
 
 }  // namespace
 
 void BackToList::onCreate() {
-  g().levelt = settings().readReal("levels.ini", "Score", "Score2");
-  g().atlat = settings().readReal("atlats.ini", "Score", "Score2");
+  app::loadLevel(g(), settings());
   setTimer(0, kSlide);
   setSpeedDown(kSlideSpeed);
   world().create("o_puanlama_ikon", x + 65, y);
@@ -23,14 +20,7 @@ void BackToList::onCreate() {
 void BackToList::onTimer(int index) {
   if (index != 0) return;
   speed = 0;
-  app::Globals& v = g();
-  v.atlat += 1;
-  if (v.atlat == kVisitsPerLevel) {
-    v.atlat = 0;
-    v.levelt = std::min(v.levelt + 1, kMaxLevel);
-  }
-  settings().writeReal("levels.ini", "Score", "Score2", v.levelt);
-  settings().writeReal("atlats.ini", "Score", "Score2", v.atlat);
+  app::countVisit(g(), settings());
 }
 
 void BackToList::onPress(const core::PointerEvent&) {

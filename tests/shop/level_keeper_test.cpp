@@ -9,6 +9,7 @@
 #include <limits>
 #include <variant>
 
+#include "app/visits.hpp"
 #include "support/panel_world.hpp"
 
 namespace velmo::testing {
@@ -19,7 +20,12 @@ TEST(LevelKeeper, AStoredVisitCounterReadsWholeWithin0To4) {
   const struct {
     double stored, read;
   } cases[] = {{0, 0}, {3, 3}, {4, 4}, {4.9, 4}, {2.5, 2}, {5, 4}, {12, 4}, {-1, 0}, {nan, 0}};
-  for (const auto& c : cases) EXPECT_EQ(shop::visitCounterWithinRange(c.stored), c.read) << c.stored;
+  for (const auto& c : cases) {
+    PanelWorld w;
+    w.world().services().settings->writeReal("atlats.ini", "Score", "Score2", c.stored);
+    app::loadLevel(w.globals(), *w.world().services().settings);
+    EXPECT_EQ(w.globals().atlat, c.read) << c.stored;
+  }
 }
 
 // The overlay texts drawn in the last frame whose text is a number.

@@ -19,6 +19,12 @@ ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std
   dir_ = mkdtemp(pattern.data());
   settings_ = std::make_unique<services::Settings>(dir_.string());
   for (const File& f : files) settings_->writeReal(f.file, f.section, f.key, f.value);
+  // Writes made by the world show in the log as the headless app logs them.
+  settings_->setWriteObserver(
+      [this](std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
+        log_.write("ini " + std::string(file) + " " + std::string(section) + " " + std::string(key) + " " +
+                   std::string(value));
+      });
 
   screens::registerKinds(kinds_);
   if (kinds) kinds(kinds_);
@@ -37,6 +43,10 @@ ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std
   headless::ScriptHooks hooks;
   app::addGlobalHooks(hooks, context_.globals);
   hooks.setOnline = [this](bool online) { services_.network.setOnline(online); };
+  hooks.scriptAd = [this](std::string_view kind, std::string_view state) {
+    services::AdKind k;
+    return services::parseAdKind(kind, k) && services_.ads.script(k, state);
+  };
   driver_ = std::make_unique<headless::ScriptDriver>(*world_, log_, hooks);
   world_->start(screen);
 }
