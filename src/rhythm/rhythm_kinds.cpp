@@ -5,6 +5,7 @@
 #include "rhythm/controls/stop_block.hpp"
 #include "rhythm/controls/stop_button.hpp"
 #include "rhythm/levels_and_decorations.hpp"
+#include "rhythm/list/rhythm_list.hpp"
 #include "rhythm/players/rhythm_form.hpp"
 
 namespace velmo::rhythm {
@@ -16,6 +17,7 @@ void registerRhythmKinds(core::KindRegistry& kinds) {
   registerSectionLights(kinds);
   registerStopBlock(kinds);
   registerLevelsAndDecorations(kinds);
+  list::registerRhythmList(kinds);
 }
 
 }  // namespace velmo::rhythm

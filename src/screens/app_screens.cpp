@@ -13,6 +13,7 @@
 #include "shell/keyboard_shell.hpp"
 #include "shell/name_kinds.hpp"
 #include "shell/shell_kinds.hpp"
+#include "shop/pack_reader.hpp"
 #include "songgame/songgame_kinds.hpp"
 #include "voices/voice_kinds.hpp"
 
@@ -29,6 +30,7 @@ void registerKinds(core::KindRegistry& kinds) {
   songgame::registerSongGameKinds(kinds);
   voices::registerVoiceKinds(kinds);
   favourites::registerFavouriteKinds(kinds);
+  shop::registerPackReader(kinds);
   // Last: it marks kinds of other subsystems.
   voices::letTouchesThroughPanels(kinds);
 }

@@ -172,7 +172,7 @@ constexpr Slot kRhythmBand[] = {
     {"zilgit", 386, 286, 40, 36, Role::Control, Placed::Later},
     {"ziller", 430, 286, 40, 36, Role::Control, Placed::Later},
     {"o_ses_acma_dugme", 474, 286, 84, 36, Role::Control, Placed::Now},
-    {"o_ritim_acma_dugme", 562, 286, 84, 36, Role::Control, Placed::Later},
+    {"o_ritim_acma_dugme", 562, 286, 84, 36, Role::Control, Placed::Now},
 };
 
 // The top band above the control band: the themed background and its decorations, the menu button,
@@ -220,6 +220,7 @@ constexpr Spot kTopBand[] = {
     {"o_titresim_kapali", 606, kTop},
     {"dil_sec_orgta", 704, kTop},
     {"o_menu_dugme", 0, 0},
+    {"level_sistemi", 0, 0},  // what vmoney.ini says is owned, before any list opens
 };
 
 // The chooser: black keys on or off.
