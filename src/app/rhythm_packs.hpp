@@ -10,9 +10,9 @@
 namespace velmo::app {
 
 struct RhythmPack {
-  int number;               // 1 .. 18; pack N is the chord rhythm of list entry 80 + N
-  double Globals::*owned;   // 1 = owned
-  const char* key;          // in `vmoney.ini`, section "score"
+  int number;              // 1 .. 18; pack N is the chord rhythm of list entry 80 + N
+  double Globals::*owned;  // 1 = owned
+  const char* key;         // in `vmoney.ini`, section "score"
 };
 
 inline constexpr const char* kPointsFile = "vmoney.ini";

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "app/rhythm_packs.hpp"
@@ -19,7 +20,8 @@ constexpr SetKey kRhythmSets[] = {
     {&app::Globals::v_oyunhavasi_set, "score103"},
 };
 
-bool reportedBadFile = false;
+// The data directories whose points file was already named as holding no number.
+std::set<std::string> reportedDirectories;
 
 // 1 for a positive number, 0 otherwise; `bad` set when the key holds something that is no number.
 double ownedFrom(const services::Settings& settings, const char* key, bool& bad) {
@@ -42,8 +44,7 @@ void loadRhythmPacks(const services::Settings& settings, app::Globals& g) {
   for (const app::RhythmPack& pack : app::kRhythmPacks) g.*pack.owned = ownedFrom(settings, pack.key, bad);
   g.satinal_donustur_ritim_3 = ownedFrom(settings, "score7", bad);
   for (const SetKey& set : kRhythmSets) g.*set.owned = ownedFrom(settings, set.key, bad);
-  if (bad && !reportedBadFile) {
-    reportedBadFile = true;
+  if (bad && reportedDirectories.insert(settings.directory()).second) {
     std::cerr << "velmo: " << app::kPointsFile
               << " holds values that are not numbers; the rhythm packs they name count as not owned\n";
   }
