@@ -306,6 +306,20 @@ TEST(LockedEntries, TwoReleasesOnACoverLeaveOnePromptAndTheTwoPopInCoversWiden) 
   EXPECT_LT(p.world().first(entryKind(40))->xscale, 1);
 }
 
+TEST(LockedEntries, AVideoWhoseFileWriteWasLostKeepsTheGroupOpenAndTheNextOpeningSavesIt) {
+  PanelWorld p;
+  p.run("ad rewarded ready\nframes 1\n");
+  std::filesystem::create_directory(p.settings().directory() + "/rek_11.ini");
+  openList(p);
+  p.run("tap b_ritim_23_reklam\nframes 6\ntap b_reklam11_secildi\n");
+  EXPECT_EQ(p.globals().reklam_11, 1);
+  p.closeList();
+  std::filesystem::remove(p.settings().directory() + "/rek_11.ini");
+  openList(p);
+  EXPECT_EQ(p.world().count("b_ritim_23_reklam"), 0);
+  EXPECT_EQ(p.settings().readReal("rek_11.ini", "Score", "Score2"), 1);
+}
+
 TEST(PackLocks, AChordEntryShowsThePadlockForFiftyFramesFromEachReleaseUntilItsPackIsOwned) {
   PanelWorld p;
   p.frames(1);

@@ -61,7 +61,15 @@ void RhythmEntry::onStep() {
 
 void RhythmEntry::onPress(const core::PointerEvent& e) {
   // Entries stand before any prompt, so they hear a press before the prompt it may unlock.
-  if (!groupUnlocked()) pressedWhileLocked_ |= bit(e.pointer);
+  if (groupUnlocked())
+    pressedWhileLocked_ &= ~bit(e.pointer);
+  else
+    pressedWhileLocked_ |= bit(e.pointer);
+}
+
+void RhythmEntry::onReleaseAnywhere(const core::PointerEvent& e) {
+  // A swipe's release reaches no entry; the touch is over all the same.
+  pressedWhileLocked_ &= ~bit(e.pointer);
 }
 
 void RhythmEntry::onRelease(const core::PointerEvent& e) {

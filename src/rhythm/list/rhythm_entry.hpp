@@ -33,6 +33,7 @@ class RhythmEntry : public app::Object {
   void onStep() override;
   void onPress(const core::PointerEvent& e) override;
   void onRelease(const core::PointerEvent& e) override;
+  void onReleaseAnywhere(const core::PointerEvent& e) override;
   void onTimer(int index) override;
   void onDrawOverlay(gfx::Canvas& canvas) override;
 

@@ -17,6 +17,8 @@ constexpr const char* kSwipeStarter = "o_b_oklar";
 constexpr const char* kScrollStrip = "sesler_kaydirma";
 constexpr const char* kEmptyTile = "b_ses_bos";
 constexpr const char* kBlinkMarker = "o_tamam_sutu";
+constexpr const char* kGroupSection = "Score";
+constexpr const char* kGroupKey = "Score2";
 
 // Columns 6 to 8 hold NO 37 .. 54 in an order of their own, row by row.
 constexpr int kMiddleColumns[6][3] = {{37, 38, 39}, {43, 44, 45}, {49, 50, 46},
@@ -58,7 +60,13 @@ void RhythmListOpener::onRelease(const core::PointerEvent&) {
   services::Settings* settings = services().settings;
   for (const RhythmGroup& group : rhythmGroups()) {
     double& flag = g().*(group.flag);
-    flag = settings ? settings->readReal(group.file, "Score", "Score2") : 0;
+    if (flag == 1) {
+      // Unlocked in this run by a video whose file write was lost: the prompt promised to try again.
+      if (settings && settings->readReal(group.file, kGroupSection, kGroupKey) != 1)
+        settings->writeReal(group.file, kGroupSection, kGroupKey, 1);
+    } else {
+      flag = settings ? settings->readReal(group.file, kGroupSection, kGroupKey) : 0;
+    }
     if (flag == 0) w.create(group.cover, group.coverX, group.coverY);
   }
   app::deactivateMainScreenSet(w);
