@@ -6,6 +6,7 @@
 #include "rhythm/controls/stop_button.hpp"
 #include "rhythm/levels_and_decorations.hpp"
 #include "rhythm/pads_tempo_display.hpp"
+#include "rhythm/list/rhythm_list.hpp"
 #include "rhythm/players/rhythm_form.hpp"
 
 namespace velmo::rhythm {
@@ -18,6 +19,7 @@ void registerRhythmKinds(core::KindRegistry& kinds) {
   registerStopBlock(kinds);
   registerLevelsAndDecorations(kinds);
   registerPadsTempoAndDisplay(kinds);
+  list::registerRhythmList(kinds);
 }
 
 }  // namespace velmo::rhythm

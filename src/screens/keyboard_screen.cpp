@@ -205,7 +205,7 @@ constexpr Slot kRhythmBand[] = {
     {"ziller", 430, 286, 40, 36, Role::Control, Placed::Now},
     {"cosku_yaz", 300, 292, 36, 22, Role::Lamp, Placed::Now},
     {"o_ses_acma_dugme", 474, 286, 84, 36, Role::Control, Placed::Now},
-    {"o_ritim_acma_dugme", 562, 286, 84, 36, Role::Control, Placed::Later},
+    {"o_ritim_acma_dugme", 562, 286, 84, 36, Role::Control, Placed::Now},
 };
 
 // The top band above the control band: the themed background and its decorations, the menu button,

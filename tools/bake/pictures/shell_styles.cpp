@@ -310,6 +310,14 @@ void drawTile(Canvas& c) {
       cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
     cairo_close_path(cr);
+  } else if (motif == "lock") {
+    // A padlock: the shackle's band over the body, small enough for a low tile.
+    double l = std::min(s, h * 0.6);
+    cairo_arc(cr, cx, cy - l * 0.05, l * 0.3, kPi, 2 * kPi);
+    cairo_arc_negative(cr, cx, cy - l * 0.05, l * 0.18, 2 * kPi, kPi);
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_rectangle(cr, cx - l * 0.42, cy - l * 0.05, l * 0.84, l * 0.55);
   } else {
     p.reject("unknown motif '" + motif + "'");
   }

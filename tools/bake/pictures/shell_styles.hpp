@@ -14,7 +14,7 @@ std::span<const Style> shellStyles();
 void drawLogo(Canvas& c);          // logo: a wordmark, optionally with the emblem and a line under it
 void drawEmblem(Canvas& c);        // emblem: the round VELMO emblem, or its coloured halo
 void drawBanner(Canvas& c);        // banner: a ribbon with folded ends and a label
-void drawTile(Canvas& c);          // tile: a glossy coloured square with a motif
+void drawTile(Canvas& c);          // tile: a glossy coloured square with a motif (note, key, drum, star, lock)
 void drawBadge(Canvas& c);         // badge: a pill, a medal or a ribbon with a label
 void drawNotes(Canvas& c);         // notes: a dark strip of lit note signs
 void drawBalloons(Canvas& c);      // balloons: a bunch of balloons on strings
