@@ -173,6 +173,32 @@ constexpr Slot kRhythmBand[] = {
     {"ziller", 430, 286, 40, 36, Role::Control, Placed::Later},
     {"o_ses_acma_dugme", 474, 286, 84, 36, Role::Control, Placed::Now},
     {"o_ritim_acma_dugme", 562, 286, 84, 36, Role::Control, Placed::Later},
+    // The voice bank's switches in the one free row, under the menu button, above the faders and pads
+    // (under the menu's drop-down when it is open), bank A open.
+    {"sesbank_a_acik", 2, 48, 44, 40, Role::Control, Placed::Now},
+    {"sesbank_b_kapali", 49, 48, 44, 40, Role::Control, Placed::Now},
+    {"sesbank_c_kapali", 96, 48, 44, 40, Role::Control, Placed::Now},
+    {"sesbank_d_kapali", 143, 48, 44, 40, Role::Control, Placed::Now},
+    {"sesbank_e_kapali", 190, 48, 44, 40, Role::Control, Placed::Now},
+};
+
+// The voice bank's ten places, on its strip: the band has no free room for them, so they share the
+// swatch tray's row, behind the tray, which keeps its touches from them while it is open. The bank's
+// letter plate lies on the display, seen only offline, when the display's cover is down.
+constexpr double kBankRowX = 240, kBankRowY = 70, kPlaceX = 242, kPlaceStep = 47, kPlaceY = 54;
+constexpr Slot kVoiceBank[] = {
+    {"ses_bank", kBankRowX, kBankRowY, 470, 18, Role::Display, Placed::Now},
+    {"s1", kPlaceX, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s2", kPlaceX + kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s3", kPlaceX + 2 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s4", kPlaceX + 3 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s5", kPlaceX + 4 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s6", kPlaceX + 5 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s7", kPlaceX + 6 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s8", kPlaceX + 7 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s9", kPlaceX + 8 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s10", kPlaceX + 9 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"o_a_bank", 458, 128, 40, 28, Role::Cover, Placed::Now},
 };
 
 // The top band above the control band: the themed background and its decorations, the menu button,
@@ -236,6 +262,10 @@ std::span<const Slot> rhythmBandPlan() {
   return kRhythmBand;
 }
 
+std::span<const Slot> voiceBankPlan() {
+  return kVoiceBank;
+}
+
 void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kWhiteKeys);
   place(screens, kKeyboardScreen, kBendAndNoteNames);
@@ -243,12 +273,14 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kControlDecorations);
   place(screens, kKeyboardScreen, kTopBand);
   place(screens, kKeyboardScreen, kRhythmBand);
+  place(screens, kKeyboardScreen, kVoiceBank);
 
   place(screens, kBlackKeyScreen, kBlackKeys);
   place(screens, kBlackKeyScreen, kBlackMode);
   place(screens, kBlackKeyScreen, kBendAndNoteNames);
   place(screens, kBlackKeyScreen, kTopBand);
   place(screens, kBlackKeyScreen, kRhythmBand);
+  place(screens, kBlackKeyScreen, kVoiceBank);
 
   place(screens, kChooserScreen, kChooser);
 }
