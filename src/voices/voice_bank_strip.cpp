@@ -14,7 +14,7 @@ constexpr struct {
 } kFade[] = {{30, 0.2}, {32, 0.4}, {34, 0.6}, {36, 0.8}, {38, 0.9}, {40, 1}};
 constexpr double kUnfoldStep = 0.02;
 
-// The plate's tint by colour theme; themes 8..12 keep the last one.
+// The plate's tint by colour theme, as #RRGGBB; themes 8..12 keep the last one.
 constexpr int kPlateTint[] = {0xFF0000, 0xFF0000, 0x00FF00, 0xC0C0C0, 0xFFA040, 0x00FFFF, 0xC0C0C0, 0xFFFF00};
 
 }  // namespace
@@ -46,7 +46,7 @@ void BankStrip::onStep() {
 
 void BankPlate::onStep() {
   int theme = static_cast<int>(g().renk);
-  if (theme >= 0 && theme < static_cast<int>(std::size(kPlateTint))) blend = kPlateTint[theme];
+  if (theme >= 0 && theme < static_cast<int>(std::size(kPlateTint))) blend = blendOf(kPlateTint[theme]);
   const auto& network = services().network;
   alpha = network && network->online() ? 0 : 1;
 }

@@ -11,6 +11,11 @@ inline constexpr const char* kBankStrip = "ses_bank";
 inline constexpr const char* kStripOverlay = "aases_bank_acik";
 inline constexpr const char* kBankPlate = "o_a_bank";
 
+// A tint written #RRGGBB as the blend colour the drawing takes (red in the low byte).
+constexpr int blendOf(int rgb) {
+  return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
 class BankStrip : public app::Object {
  public:
   void onCreate() override;

@@ -43,7 +43,7 @@ void showBankDisplays(core::World& world, const BankRow& b, double renk) {
   if (theme >= 0 && theme < static_cast<int>(std::size(kLeftGlow)))
     for (core::Instance* neon : world.all(shell::kNeonDisplay)) {
       neon->setPicture(kLeftGlow[theme].picture);
-      neon->blend = kLeftGlow[theme].tint;
+      neon->blend = blendOf(kLeftGlow[theme].tint);
     }
   for (core::Instance* d : world.all(shell::kBankInfoDisplay)) d->setPicture("kenar");
   for (core::Instance* d : world.all(shell::kVoiceBankDisplay)) d->setPicture(b.bankPicture);
