@@ -97,10 +97,10 @@ const SlotRow& VoiceBankSlot::slot() const {
 }
 
 void VoiceBankSlot::onCreate() {
-  // Only `s5` selects at its creation; a switch that turns a slot into `s5` skips this step.
+  // Only `s5` selects at its creation; a switch that turns a slot into `s5` skips this step. It selects
+  // without the click: no keyboard screen starts with a button sound.
   if (!isKind("s5")) return;
   blankBankDisplays(world());
-  sound().play("dugme_ses", 1, false);
   rebuildSlotLight(world(), x, y);
   g().nota = 5;
   showLook(*this, kSlotLit);

@@ -44,7 +44,7 @@ core::Instance* only(PanelWorld& w, const char* kind) {
   return w.world().first(kind);
 }
 
-TEST(VoiceBank, TheScreenStartsOnBankAWithVoiceFiveLitAndOneClick) {
+TEST(VoiceBank, TheScreenStartsOnBankAWithVoiceFiveLitAndSilent) {
   PanelWorld w;
   w.frames(1);
   EXPECT_EQ(placeKinds(w), bankKinds(1));
@@ -54,7 +54,7 @@ TEST(VoiceBank, TheScreenStartsOnBankAWithVoiceFiveLitAndOneClick) {
   core::Instance* light = only(w, voices::kSlotLight);
   EXPECT_EQ(light->x, s5->x);
   EXPECT_EQ(only(w, voices::kOpenBankLight)->x, only(w, "sesbank_a_acik")->x);
-  EXPECT_EQ(clicks(w), 1);
+  EXPECT_EQ(clicks(w), 0);
 }
 
 struct BankCase {
