@@ -135,7 +135,7 @@ TEST(VoiceBank, AHeldSwitchCallsTheAdOncePerTouch) {
   EXPECT_EQ(adCalls(w), 1);
   // Slid onto a closed switch whose held step makes the call: once, while the bank stays closed.
   core::Instance* a = only(w, "sesbank_a_kapali");
-  w.run("touch 0 down 20 300\nframes 1\ntouch 0 move " + std::to_string(a->x + 20) + " " +
+  w.run("touch 0 down 230 310\nframes 1\ntouch 0 move " + std::to_string(a->x + 20) + " " +
         std::to_string(a->y + 20) + "\nframes 60\ntouch 0 up\nframes 1\n");
   EXPECT_EQ(adCalls(w), 2);
   EXPECT_EQ(w.world().count("sesbank_a_kapali"), 1);
