@@ -10,7 +10,10 @@
 namespace velmo::voices {
 namespace {
 
-constexpr double kSwitchDepth = -8;
+// Behind the menu's drop-down, which opens over the switches and keeps its touches from them (it
+// stands at depth 0); in front of the backgrounds and their decorations.
+constexpr double kSwitchDepth = 1;
+constexpr double kOpenBankLightDepth = 0.5;
 
 constexpr BankRow kBanks[] = {
     {1, "sesbank_a_kapali", "sesbank_a_acik", "Ba", "as_a", "a_bank_a", 5, true},
@@ -137,7 +140,7 @@ void registerVoiceBankSwitches(core::KindRegistry& kinds) {
     kinds.add<BankSwitch>(b.closed, index++).picture(b.closed).depth(kSwitchDepth);
     kinds.add<BankSwitch>(b.open, index++).picture(b.open).depth(kSwitchDepth);
   }
-  kinds.add<app::Object>(kOpenBankLight).picture(kOpenBankLight).depth(kSwitchDepth - 1);
+  kinds.add<app::Object>(kOpenBankLight).picture(kOpenBankLight).depth(kOpenBankLightDepth);
 }
 
 }  // namespace velmo::voices

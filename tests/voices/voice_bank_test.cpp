@@ -194,13 +194,17 @@ TEST(VoiceBank, TheLetterPlateIsSeenOnlyOfflineInItsThemesTint) {
   EXPECT_EQ(plate->alpha, 0);
 }
 
-TEST(VoiceBank, NeitherAPanelNorTheSwatchTrayLetsATouchThroughToTheSlots) {
+TEST(VoiceBank, NeitherAPanelNorTheTrayNorTheMenuLetsATouchThroughToTheBank) {
   PanelWorld w;
   // The tray open: a swatch over a place is the tray's alone.
   w.run("tap o_kirmizi\n");
   EXPECT_EQ(w.globals().renk, 1);
   EXPECT_EQ(w.globals().nota, 5);
   w.run("tap o_geriy\n");
+  // The menu's drop-down over the switches: a touch on it opens no bank.
+  w.run("tap o_ilitism\nframes 30\ntap sesbank_c_kapali\n");
+  EXPECT_EQ(w.globals().sesbank, 0);
+  w.run("tap o_gerisa\nframes 30\n");
   w.openList();
   w.frames(1);
   for (const char* kind : {"s1", "s8", "sesbank_c_kapali"}) w.run(std::string("tap ") + kind + "\n");
