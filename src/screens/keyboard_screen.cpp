@@ -62,10 +62,12 @@ constexpr Spot kLevelKeeper[] = {
 // variation buttons over the effect pads and the two list openers. Nothing reaches below y 322: the keys
 // start at 323.
 constexpr Slot kRhythmBand[] = {
-    {"o_satin_al_reklamx", 226, 6, 56, 40, Role::Control, Placed::Now},
-    {"o_tema_dugme", 284, 6, 56, 40, Role::Control, Placed::Later},
-    {"o_video_ogreticisi", 342, 6, 56, 40, Role::Control, Placed::Later},
-    {"o_ders_ac_ikonu", 400, 6, 56, 40, Role::Control, Placed::Now},
+    {"o_satin_al_reklamx", 226, 6, 44, 40, Role::Control, Placed::Now},
+    {"o_tema_dugme", 272, 6, 44, 40, Role::Control, Placed::Later},
+    {"o_video_ogreticisi", 318, 6, 44, 40, Role::Control, Placed::Later},
+    {"o_ders_ac_ikonu", 364, 6, 44, 40, Role::Control, Placed::Now},
+    // The achievements page's button, before the title badge.
+    {"o_basarimlar2", 412, 6, 44, 40, Role::Control, Placed::Now},
     // The faders: the bar makes its handle at the top of its travel; zone 7 at the top, zone 1 at the
     // bottom, so a handle pushed up lights more lamps. The lamps stand in a column right of the travel.
     {"obj_HueBar", 14, 96, 40, 126, Role::Control, Placed::Now, 13, 63},
@@ -111,20 +113,6 @@ constexpr Slot kRhythmBand[] = {
     {"dpad7", 102, 184, 44, 40, Role::Control, Placed::Later},
     {"dpad8", 148, 184, 44, 40, Role::Control, Placed::Later},
     {"dpad9", 194, 184, 44, 40, Role::Control, Placed::Later},
-    // The tempo dial, under the menu's drop-down when it is open: its marks round it, every 45
-    // degrees from 60 at the lower left clockwise to 130 at the bottom, its ring over it, and the
-    // indicator beside it, room left for its largest size.
-    {"o_tekerlek_1", 122, 50, 40, 40, Role::Control, Placed::Now, 20, 20},
-    {"o_halka", 122, 50, 40, 40, Role::Lamp, Placed::Now, 20, 20},
-    {"teke60", 129.1, 76.9, 6, 6, Role::Part, Placed::Now},
-    {"teker70", 125, 67, 6, 6, Role::Part, Placed::Now},
-    {"teker80", 129.1, 57.1, 6, 6, Role::Part, Placed::Now},
-    {"teker90", 139, 53, 6, 6, Role::Part, Placed::Now},
-    {"teker100", 148.9, 57.1, 6, 6, Role::Part, Placed::Now},
-    {"teker110", 153, 67, 6, 6, Role::Part, Placed::Now},
-    {"teker120", 148.9, 76.9, 6, 6, Role::Part, Placed::Now},
-    {"teker130", 139, 81, 6, 6, Role::Part, Placed::Now},
-    {"ritim_kod_test", 176, 56, 28, 28, Role::Display, Placed::Now, 14, 14},
     {"o_ekran2", 250, 96, 300, 64, Role::Display, Placed::Now},
     {"o_riti_ve_so_ust_kara", 250, 96, 300, 64, Role::Cover, Placed::Now},
     {"o_ekran_isik", 250, 96, 300, 64, Role::Display, Placed::Now},
@@ -206,6 +194,32 @@ constexpr Slot kRhythmBand[] = {
     {"cosku_yaz", 300, 292, 36, 22, Role::Lamp, Placed::Now},
     {"o_ses_acma_dugme", 474, 286, 84, 36, Role::Control, Placed::Now},
     {"o_ritim_acma_dugme", 562, 286, 84, 36, Role::Control, Placed::Now},
+    // The voice bank's switches in the one free row, under the menu button, above the faders and pads
+    // (under the menu's drop-down when it is open), bank A open.
+    {"sesbank_a_acik", 2, 48, 44, 40, Role::Control, Placed::Now},
+    {"sesbank_b_kapali", 49, 48, 44, 40, Role::Control, Placed::Now},
+    {"sesbank_c_kapali", 96, 48, 44, 40, Role::Control, Placed::Now},
+    {"sesbank_d_kapali", 143, 48, 44, 40, Role::Control, Placed::Now},
+    {"sesbank_e_kapali", 190, 48, 44, 40, Role::Control, Placed::Now},
+};
+
+// The voice bank's ten places, on its strip: the band has no free room for them, so they share the
+// swatch tray's row, behind the tray, which keeps its touches from them while it is open. The bank's
+// letter plate lies on the display, seen only offline, when the display's cover is down.
+constexpr double kBankRowX = 240, kBankRowY = 70, kPlaceX = 242, kPlaceStep = 47, kPlaceY = 54;
+constexpr Slot kVoiceBank[] = {
+    {"ses_bank", kBankRowX, kBankRowY, 470, 18, Role::Display, Placed::Now},
+    {"s1", kPlaceX, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s2", kPlaceX + kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s3", kPlaceX + 2 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s4", kPlaceX + 3 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s5", kPlaceX + 4 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s6", kPlaceX + 5 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s7", kPlaceX + 6 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s8", kPlaceX + 7 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s9", kPlaceX + 8 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"s10", kPlaceX + 9 * kPlaceStep, kPlaceY, 44, 36, Role::Control, Placed::Now},
+    {"o_a_bank", 458, 128, 40, 28, Role::Cover, Placed::Now},
 };
 
 // The top band above the control band: the themed background and its decorations, the menu button,
@@ -269,6 +283,10 @@ std::span<const Slot> rhythmBandPlan() {
   return kRhythmBand;
 }
 
+std::span<const Slot> voiceBankPlan() {
+  return kVoiceBank;
+}
+
 void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kWhiteKeys);
   place(screens, kKeyboardScreen, kBendAndNoteNames);
@@ -278,6 +296,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kTopBand);
   place(screens, kKeyboardScreen, kRhythmBand);
   place(screens, kKeyboardScreen, kAccentEngine);
+  place(screens, kKeyboardScreen, kVoiceBank);
 
   place(screens, kBlackKeyScreen, kBlackKeys);
   place(screens, kBlackKeyScreen, kBlackMode);
@@ -285,6 +304,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kBlackKeyScreen, kTopBand);
   place(screens, kBlackKeyScreen, kRhythmBand);
   place(screens, kBlackKeyScreen, kAccentEngine);
+  place(screens, kBlackKeyScreen, kVoiceBank);
 
   place(screens, kChooserScreen, kChooser);
 }

@@ -16,5 +16,7 @@ inline constexpr const char* kChooserScreen = "bemol_diyez_ac_kapa";
 void layOutKeyboardScreens(core::ScreenRegistry& screens);
 // The rhythm band of both keyboard screens, placed rows and reserved ones.
 std::span<const Slot> rhythmBandPlan();
+// The voice bank's strip, ten places and letter plate, in the swatch tray's row.
+std::span<const Slot> voiceBankPlan();
 
 }  // namespace velmo::screens

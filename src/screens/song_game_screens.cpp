@@ -24,9 +24,9 @@ constexpr Spot kNoConnection[] = {{"o_baglanti_tamam", 400, 330}};
 constexpr Spot kAchievementsPage[] = {{"o_basarimlar_arka", 0, 0}, {"o_basarimlar_geri", 60, 440}};
 constexpr Spot kEndRoom[] = {{"o_ve_bitti", 400, 360}};
 
-// Spots off the keys and off the rhythm band's plan: the achievements button left of the black-key
-// switch, the surprise card above the top band's middle (it slides 90 px down).
-constexpr Spot kKeyboardSpots[] = {{"o_basarimlar2", 60, 50}, {"o_supriz_rank", 400, -50}};
+// Spots off the keys and off the rhythm band's plan: the surprise card above the top band's middle (it
+// slides 90 px down). The achievements button stands in the plan's top row.
+constexpr Spot kKeyboardSpots[] = {{"o_supriz_rank", 400, -50}};
 
 // The list: the level keeper first (every road into a song room passes here and it loads the
 // first-visit flags), its badge, then the cards in a 4 x 3 grid right of the level column.

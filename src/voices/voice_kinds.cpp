@@ -8,6 +8,7 @@
 #include "voices/list_scroller.hpp"
 #include "voices/selection_frame.hpp"
 #include "voices/swipe_hint.hpp"
+#include "voices/voice_bank.hpp"
 #include "voices/voice_browser.hpp"
 #include "voices/voice_button.hpp"
 #include "voices/voice_display.hpp"
@@ -26,6 +27,7 @@ void registerVoiceKinds(core::KindRegistry& kinds) {
   registerVoiceDisplay(kinds);
   registerKitHitButtons(kinds);
   registerAdUnlock(kinds);
+  registerVoiceBank(kinds);
 }
 
 void letTouchesThroughPanels(core::KindRegistry& kinds) {

@@ -18,6 +18,24 @@ double markAngle(double value) {
   return 225 - 45 * (value - 60) / 10;
 }
 
+// The keyboard screens have no room left for the dial, so it stands on a room of its own here, laid out
+// as it was planned: the marks round it, its ring over it, the indicator beside it.
+void placeDial(core::ScreenRegistry& screens, const char* screen, double dx, double dy) {
+  const struct {
+    const char* kind;
+    double x, y;
+  } spots[] = {{"o_tekerlek_1", 142, 70}, {"o_halka", 142, 70},       {"teke60", 129.1, 76.9},
+               {"teker70", 125, 67},      {"teker80", 129.1, 57.1},   {"teker90", 139, 53},
+               {"teker100", 148.9, 57.1}, {"teker110", 153, 67},      {"teker120", 148.9, 76.9},
+               {"teker130", 139, 81},     {"ritim_kod_test", 190, 70}};
+  for (const auto& s : spots) screens.place(screen, s.kind, s.x + dx, s.y + dy);
+}
+
+void layOutDialRoom(core::ScreenRegistry& screens) {
+  screens.add("dial_room");
+  placeDial(screens, "dial_room", 0, 0);
+}
+
 std::string holdAt(core::Instance& dial, double degrees) {
   const double a = degrees * std::numbers::pi / 180;
   return "touch 1 down " + std::to_string(dial.x + 16 * std::cos(a)) + " " +
@@ -25,7 +43,7 @@ std::string holdAt(core::Instance& dial, double degrees) {
 }
 
 TEST(TempoDialTest, TheMarkUnderTheDialSetsTheValueAndTheIndicatorItsSizeAndColour) {
-  RhythmWorld w;
+  RhythmWorld w("dial_room", layOutDialRoom);
   w.frames(1);
   EXPECT_EQ(w.globals().ritim_hizim, 120);
   core::Instance* dial = w.first("o_tekerlek_1");
@@ -45,7 +63,8 @@ TEST(TempoDialTest, TheMarkUnderTheDialSetsTheValueAndTheIndicatorItsSizeAndColo
 }
 
 TEST(TempoDialTest, TheRingFadesInWhileHeldAndOutAfterAnyReleaseAndNoTempoChanges) {
-  RhythmWorld w;
+  // On the keyboard screen, over the display, which answers no touch, with a rhythm playing.
+  RhythmWorld w("room261", [](core::ScreenRegistry& screens) { placeDial(screens, "room261", 250, 60); });
   w.press("aa_2_bos");
   w.frames(2);
   core::Instance* ring = w.first("o_halka");
@@ -68,7 +87,7 @@ TEST(TempoDialTest, TheRingFadesInWhileHeldAndOutAfterAnyReleaseAndNoTempoChange
 }
 
 TEST(TempoDialTest, JustCreatedOverNoMarkTheIndicatorShowsOneTwentyInPurple) {
-  RhythmWorld w;
+  RhythmWorld w("dial_room", layOutDialRoom);
   core::Instance* dial = w.world().create("o_tekerlek_1", 400, 400);
   core::Instance* indicator = w.world().create("ritim_kod_test", 450, 400);
   dial->angle = 0;
