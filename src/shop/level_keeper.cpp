@@ -37,15 +37,20 @@ void LevelKeeper::onTimer(int) {
 }
 
 void LevelKeeper::onDrawOverlay(gfx::Canvas& canvas) {
-  if (!world().exists(kTitleBadge)) return;
+  const core::Instance* plate = world().first(kKeyboardNameplate);
+  if (!world().exists(kTitleBadge) || !plate) return;
+  // Where the nameplate stands at (722, 55), the level is drawn right-aligned at x 770 and the balance
+  // centred at x 710, above it. The badge stands in the top row here, with no room above it, so the
+  // two keep their places across the plate and sit along its top edge.
+  const double levelX = plate->x + 48, balanceX = plate->x - 12, top = 2;
   canvas.setFont("font16");
   canvas.setAlign(gfx::HAlign::Right, gfx::VAlign::Top);
-  canvas.text(770, 18, whole(g().levelt));
+  canvas.text(levelX, top, whole(g().levelt));
   const bool fourDigits = g().vpara > 999;
   canvas.setFont(fourDigits ? "font17" : "font16");
   canvas.setColour(kYellow);
   canvas.setAlign(gfx::HAlign::Center, gfx::VAlign::Top);
-  canvas.text(710, fourDigits ? 20 : 18, whole(g().vpara));
+  canvas.text(balanceX, fourDigits ? top + 2 : top, whole(g().vpara));
 }
 
 void registerLevelKeeper(core::KindRegistry& kinds) {

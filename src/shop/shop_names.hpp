@@ -8,6 +8,7 @@ inline constexpr const char* kGainEffect = "o_v_money_gosterge_efekti";
 inline constexpr const char* kForYouButton = "o_satin_al_reklamx";
 inline constexpr const char* kGiftBanner = "bizden_size_o";
 inline constexpr const char* kTitleBadge = "org_rank_yazisi";
+inline constexpr const char* kKeyboardNameplate = "ad_org";
 inline constexpr const char* kPanelBackdrop = "o_senin_icin_arkaplan";
 inline constexpr const char* kTileBuilder = "o_senin_icin_ikon";
 inline constexpr const char* kHandHint = "kaydirma_senin_icin";
