@@ -42,7 +42,7 @@ TEST(LevelKeeper, DrawsTheBalanceInTheFontOfItsDigitsAndOnlyWhileTheBadgeIsAwake
     double balance;
     const char* font;
     double y;
-  } cases[] = {{999, "font16", 18}, {1000, "font17", 20}};
+  } cases[] = {{999, "font16", 2}, {1000, "font17", 4}};
   for (const auto& c : cases) {
     PanelWorld w;
     w.globals().levelt = 7;
@@ -50,13 +50,17 @@ TEST(LevelKeeper, DrawsTheBalanceInTheFontOfItsDigitsAndOnlyWhileTheBadgeIsAwake
     w.frames(1);
     std::vector<gfx::TextCommand> texts = numbers(w);
     ASSERT_EQ(texts.size(), 2u);
+    // Across the nameplate as at its place (722, 55): the level's right edge 48 right of it, the
+    // balance 12 left of it.
+    const core::Instance* plate = w.world().first("ad_org");
+    ASSERT_NE(plate, nullptr);
     EXPECT_EQ(texts[0].text, "7");
     EXPECT_EQ(texts[0].font, "font16");
     EXPECT_EQ(texts[0].halign, gfx::HAlign::Right);
-    EXPECT_EQ(texts[0].x, 770);
+    EXPECT_EQ(texts[0].x, plate->x + 48);
     EXPECT_EQ(texts[1].font, c.font);
     EXPECT_EQ(texts[1].y, c.y);
-    EXPECT_EQ(texts[1].x, 710);
+    EXPECT_EQ(texts[1].x, plate->x - 12);
     w.world().deactivateAll("org_rank_yazisi");
     w.frames(1);
     EXPECT_TRUE(numbers(w).empty());
