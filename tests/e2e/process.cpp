@@ -1,6 +1,7 @@
 #include "process.hpp"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 extern char** environ;
@@ -152,6 +154,33 @@ std::vector<std::string> withoutAdStart(const std::vector<std::string>& lines) {
       started = true;
     if (setUp || firstLoad) continue;
     out.push_back(l);
+  }
+  return out;
+}
+
+std::vector<std::string> runOnScreen(const std::string& screen, const std::string& script,
+                                     const std::vector<std::pair<std::string, std::string>>& files) {
+  TempDir dir;
+  const std::string data = dir.path() + "/data";
+  std::filesystem::create_directories(data);
+  for (const auto& [name, text] : files) std::ofstream(data + "/" + name) << text;
+  const std::string path = dir.path() + "/script.txt";
+  std::ofstream(path) << script;
+  auto result = runProcess(
+      {VELMO_BINARY, "--headless", "--script", path, "--data-dir", data, "--screen", screen}, {}, 60);
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  return splitLines(result.out);
+}
+
+std::vector<std::string> eventsOf(const std::vector<std::string>& lines,
+                                  std::initializer_list<std::string_view> kinds) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    std::istringstream in(line);
+    std::string f, frame, event;
+    in >> f >> frame >> event;
+    for (std::string_view wanted : kinds)
+      if (event == wanted) out.push_back(line.substr(line.find(' ', line.find(' ') + 1) + 1));
   }
   return out;
 }

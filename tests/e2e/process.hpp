@@ -3,6 +3,8 @@
 // output captured, and a time limit; and a private X server for tests that open a window.
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmo::testing {
@@ -52,5 +54,13 @@ namespace velmo::testing {
 // The lines without the ad controller's start of the run (the network's set-up, the consent flow and
 // its first loads), for tests about something else that compare whole logs.
 std::vector<std::string> withoutAdStart(const std::vector<std::string>& lines);
+
+// Runs `script` headless on `screen`, with a data directory of its own holding `files` (name, text) first;
+// the run must end with exit code 0. Returns the log's lines.
+std::vector<std::string> runOnScreen(const std::string& screen, const std::string& script,
+                                     const std::vector<std::pair<std::string, std::string>>& files = {});
+// The events (what follows "F n ") of the lines whose first word is one of `kinds`.
+std::vector<std::string> eventsOf(const std::vector<std::string>& lines,
+                                  std::initializer_list<std::string_view> kinds);
 
 }  // namespace velmo::testing

@@ -16,24 +16,7 @@ namespace {
 // The log lines of the given events, without their frame numbers; pack 7 ("score8") is bought.
 std::vector<std::string> run(const std::string& screen, const std::string& script,
                              std::initializer_list<std::string_view> events) {
-  TempDir dir;
-  std::filesystem::create_directories(dir.path() + "/data");
-  std::ofstream(dir.path() + "/data/vmoney.ini") << "[score]\nscore8=1\n";
-  std::string path = dir.path() + "/script.txt";
-  std::ofstream(path) << script;
-  auto result = runProcess(
-      {VELMO_BINARY, "--headless", "--script", path, "--data-dir", dir.path() + "/data", "--screen", screen},
-      {}, 60);
-  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-  std::vector<std::string> out;
-  for (const std::string& line : splitLines(result.out)) {
-    std::istringstream in(line);
-    std::string f, frame, event;
-    in >> f >> frame >> event;
-    for (std::string_view wanted : events)
-      if (event == wanted) out.push_back(line.substr(line.find(event)));
-  }
-  return out;
+  return eventsOf(runOnScreen(screen, script, {{"vmoney.ini", "[score]\nscore8=1\n"}}), events);
 }
 
 // Three long swipes to the left bring the list's right end in.
