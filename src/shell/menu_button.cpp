@@ -1,6 +1,6 @@
 #include "shell/menu_button.hpp"
 
-#include "shell/keyboard_displays.hpp"
+#include "app/keyboard_displays.hpp"
 #include "shell/menu_swaps.hpp"
 
 namespace velmo::shell {
@@ -15,8 +15,8 @@ void openMenu(core::Instance& button, app::Globals& g, const services::Services&
   g.kapatbunu = 1;
   runCloseAll(world);
   saveTheme(services, g.renk);
-  blankGlowAndVoiceBank(world);
-  blankBankInfo(world);
+  app::blankGlowAndVoiceBank(world);
+  app::blankBankInfo(world);
   for (core::Instance* logo : world.all("o_v_logo")) {
     logo->setPicture("v_logo");
     logo->frame = 0;
@@ -40,12 +40,12 @@ bool MenuButton::open() const {
 
 void MenuButton::onStep() {
   if (!open()) return;
-  blankBankInfo(world());
+  app::blankBankInfo(world());
   frameSpeed = 0.1;
 }
 
 void MenuButton::onHeld(const core::PointerEvent&) {
-  if (open()) blankGlowAndVoiceBank(world());
+  if (open()) app::blankGlowAndVoiceBank(world());
 }
 
 void MenuButton::onPress(const core::PointerEvent&) {

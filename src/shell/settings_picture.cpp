@@ -1,6 +1,6 @@
 #include "shell/settings_picture.hpp"
 
-#include "shell/keyboard_displays.hpp"
+#include "app/keyboard_displays.hpp"
 #include "shell/menu_swaps.hpp"
 #include "shell/theme_looks.hpp"
 
@@ -24,8 +24,8 @@ void MenuBackButton::onPress(const core::PointerEvent&) {
 }
 
 void MenuBackButton::onHeld(const core::PointerEvent&) {
-  blankGlowAndVoiceBank(world());
-  blankBankInfo(world());
+  app::blankGlowAndVoiceBank(world());
+  app::blankBankInfo(world());
 }
 
 void registerSettingsPicture(core::KindRegistry& kinds) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/theme_index.hpp"
 #include "platform/gfx/draw_list.hpp"
 
 namespace velmo::shell {
@@ -34,8 +35,8 @@ constexpr int kCyan = 0xFFFF00;   // red 0, green 255, blue 255, as BGR
 // Only whole indices pick a row: the value is saved as a real and could hold anything. The range is
 // tested so that nan fails it, before any cast.
 std::optional<int> row(double renk) {
-  if (!(renk >= 0 && renk < kThemeCount) || std::floor(renk) != renk) return std::nullopt;
-  return static_cast<int>(renk);
+  auto r = app::themeRow(renk, kThemeCount);
+  return r ? std::optional<int>(static_cast<int>(*r)) : std::nullopt;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "voices/voice_bank_slots.hpp"
 
-#include "shell/keyboard_displays.hpp"
+#include "app/keyboard_displays.hpp"
 #include "voices/voice_display.hpp"
 
 namespace velmo::voices {
@@ -67,8 +67,8 @@ constexpr SlotRow kSlots[] = {
 static_assert(std::size(kSlots) == kBankCount * kBankPlaces);
 
 void blankBankDisplays(core::World& world) {
-  shell::blankGlowAndVoiceBank(world);
-  for (core::Instance* d : world.all(shell::kBankInfoDisplay)) d->setPicture("kenar");
+  app::blankGlowAndVoiceBank(world);
+  for (core::Instance* d : world.all(app::kBankInfoDisplay)) d->setPicture(app::kBlankDisplayPicture);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "voices/voice_bank_strip.hpp"
 
+#include "app/theme_index.hpp"
+
 namespace velmo::voices {
 namespace {
 
@@ -45,8 +47,7 @@ void BankStrip::onStep() {
 }
 
 void BankPlate::onStep() {
-  int theme = static_cast<int>(g().renk);
-  if (theme >= 0 && theme < static_cast<int>(std::size(kPlateTint))) blend = blendOf(kPlateTint[theme]);
+  if (auto theme = app::themeRow(g().renk, std::size(kPlateTint))) blend = blendOf(kPlateTint[*theme]);
   const auto& network = services().network;
   alpha = network && network->online() ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/keyboard_displays.hpp"
+#include "app/keyboard_displays.hpp"
+#include "app/theme_index.hpp"
 #include "voices/voice_bank_slots.hpp"
 #include "voices/voice_bank_strip.hpp"
 #include "voices/voice_display.hpp"
@@ -42,14 +43,13 @@ void showFromFirstFrame(core::Instance& i, const char* picture) {
 
 // Glow, blank information display, bank picture: what every step of a switch starts with.
 void showBankDisplays(core::World& world, const BankRow& b, double renk) {
-  int theme = static_cast<int>(renk);
-  if (theme >= 0 && theme < static_cast<int>(std::size(kLeftGlow)))
-    for (core::Instance* neon : world.all(shell::kNeonDisplay)) {
-      neon->setPicture(kLeftGlow[theme].picture);
-      neon->blend = blendOf(kLeftGlow[theme].tint);
+  if (auto theme = app::themeRow(renk, std::size(kLeftGlow)))
+    for (core::Instance* neon : world.all(app::kNeonDisplay)) {
+      neon->setPicture(kLeftGlow[*theme].picture);
+      neon->blend = blendOf(kLeftGlow[*theme].tint);
     }
-  for (core::Instance* d : world.all(shell::kBankInfoDisplay)) d->setPicture("kenar");
-  for (core::Instance* d : world.all(shell::kVoiceBankDisplay)) d->setPicture(b.bankPicture);
+  for (core::Instance* d : world.all(app::kBankInfoDisplay)) d->setPicture(app::kBlankDisplayPicture);
+  for (core::Instance* d : world.all(app::kVoiceBankDisplay)) d->setPicture(b.bankPicture);
 }
 
 // The strip, the voice display, the ten places and the default slot with its light and voice.
