@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "percentile.hpp"
 #include "platform/sdl/audio_device.hpp"
 #include "platform/sdl/desktop_loop.hpp"
 #include "platform/sdl/key_table.hpp"
@@ -164,13 +165,6 @@ void press(int presses, Samples& out, int& lost) {
   SDL_PushEvent(&quit);
 }
 
-double percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(index, values.size() - 1)];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,23 +218,23 @@ int main(int argc, char** argv) {
   for (double t : samples.handed) total.push_back(t + periodMs);
   double frameMs = 1000.0 / core::kFramesPerSecond;
   double goal = frameMs + nominalMs;
-  double p99 = percentile(total, 0.99);
+  double p99 = bench::percentile(total, 0.99);
   std::printf(
       "latency_probe: %s, %zu presses (%d unheard), video %s, renderer software unless SDL_RENDER_DRIVER, "
       "audio %s, %d frames at %d Hz (%.2f ms; the device's callbacks came every %.2f ms)\n",
       screen.c_str(), total.size(), lost, SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?",
       device->driver(), device->bufferFrames(), device->sampleRate(), nominalMs, periodMs);
-  std::printf("  key to heard:        p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n", percentile(total, 0.5),
-              p99, percentile(total, 1));
+  std::printf("  key to heard:        p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
+              bench::percentile(total, 0.5), p99, bench::percentile(total, 1));
   std::printf("  key to play():       p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
-              percentile(samples.toPlay, 0.5), percentile(samples.toPlay, 0.99),
-              percentile(samples.toPlay, 1));
+              bench::percentile(samples.toPlay, 0.5), bench::percentile(samples.toPlay, 0.99),
+              bench::percentile(samples.toPlay, 1));
   std::printf("  key to published:    p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
-              percentile(samples.toPublish, 0.5), percentile(samples.toPublish, 0.99),
-              percentile(samples.toPublish, 1));
+              bench::percentile(samples.toPublish, 0.5), bench::percentile(samples.toPublish, 0.99),
+              bench::percentile(samples.toPublish, 1));
   std::printf("  key to mixed buffer: p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
-              percentile(samples.handed, 0.5), percentile(samples.handed, 0.99),
-              percentile(samples.handed, 1));
+              bench::percentile(samples.handed, 0.5), bench::percentile(samples.handed, 0.99),
+              bench::percentile(samples.handed, 1));
   std::printf("  goal: p99 at most one frame and one buffer, %.1f ms: %s\n", goal,
               p99 <= goal ? "met" : "missed");
   return 0;

@@ -20,6 +20,7 @@
 
 #include "app/asset_paths.hpp"
 #include "app/context.hpp"
+#include "percentile.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/audio/sample_bank.hpp"
 #include "platform/core/world.hpp"
@@ -113,13 +114,6 @@ void press(int presses, std::vector<double>& out, int& lost) {
   SDL_PushEvent(&quit);
 }
 
-double percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(index, values.size() - 1)];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,12 +165,12 @@ int main(int argc, char** argv) {
   if (code != 0) return code;
 
   double goal = 1000.0 / core::kFramesPerSecond + 1000.0 * device->bufferFrames() / device->sampleRate();
-  double p99 = percentile(samples, 0.99);
+  double p99 = bench::percentile(samples, 0.99);
   std::printf("style_latency_probe: %zu presses (%d unheard), video %s, audio %s, %d frames at %d Hz\n",
               samples.size(), lost, std::getenv("SDL_VIDEODRIVER"), device->driver(), device->bufferFrames(),
               device->sampleRate());
   std::printf("  style press to loop heard: p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
-              percentile(samples, 0.5), p99, percentile(samples, 1));
+              bench::percentile(samples, 0.5), p99, bench::percentile(samples, 1));
   std::printf("  goal: p99 at most one frame and one buffer, %.1f ms: %s\n", goal,
               p99 <= goal ? "met" : "missed");
   return 0;

@@ -15,15 +15,9 @@ namespace {
 // The events of the log, without their frame numbers, and without the bank switch's click as the
 // screen starts.
 std::vector<std::string> events(const std::string& screen, const std::string& script) {
-  TempDir dir;
-  std::string path = dir.path() + "/script.txt";
-  std::ofstream(path) << script;
-  auto result = runProcess(
-      {VELMO_BINARY, "--headless", "--script", path, "--data-dir", dir.path() + "/data", "--screen", screen},
-      {}, 60);
-  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  const std::vector<std::string> lines = runOnScreen(screen, script);
   std::vector<std::string> out;
-  for (const std::string& line : splitLines(result.out)) {
+  for (const std::string& line : lines) {
     std::istringstream in(line);
     std::string f, frame;
     in >> f >> frame;

@@ -15,15 +15,9 @@ namespace {
 // The log lines of the given events, without their frame numbers.
 std::vector<std::string> run(const std::string& screen, const std::string& script,
                              std::initializer_list<std::string_view> events) {
-  TempDir dir;
-  std::string path = dir.path() + "/script.txt";
-  std::ofstream(path) << script;
-  auto result = runProcess(
-      {VELMO_BINARY, "--headless", "--script", path, "--data-dir", dir.path() + "/data", "--screen", screen},
-      {}, 60);
-  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  const std::vector<std::string> lines = runOnScreen(screen, script);
   std::vector<std::string> out;
-  for (const std::string& line : withoutAdStart(splitLines(result.out))) {
+  for (const std::string& line : withoutAdStart(lines)) {
     std::istringstream in(line);
     std::string f, frame, event;
     in >> f >> frame >> event;

@@ -42,10 +42,9 @@ TEST(Window, RunsSilentAndSaysSoOnceWhenThereIsNoAudioDevice) {
   PrivateDisplay display;
   if (!display.ok()) GTEST_SKIP() << "no Xvfb on this machine";
   TempDir dir;
-  auto result =
-      runProcess({VELMO_BINARY, "--screen", "test_room", "--frames", "30", "--audio-buffer", "1024",
-                  "--data-dir", dir.path()},
-                 windowEnv(display, {"SDL_AUDIODRIVER=no_such_driver"}), 60);
+  auto result = runProcess({VELMO_BINARY, "--screen", "test_room", "--frames", "30", "--audio-buffer", "1024",
+                            "--data-dir", dir.path()},
+                           windowEnv(display, {"SDL_AUDIODRIVER=no_such_driver"}), 60);
   EXPECT_EQ(result.exitCode, 0) << result.err;
   auto said = linesContaining(result.err, "velmo: no audio device");
   ASSERT_EQ(said.size(), 1u) << result.err;
@@ -76,8 +75,7 @@ TEST(Window, ReportsEachCataloguedSoundWithoutAFileOnce) {
       << "lost_one\tnote\tnotes\nlost_two\thit\trhythm\n";
   auto result =
       runProcess({VELMO_BINARY, "--screen", "test_room", "--frames", "30", "--data-dir", dir.path()},
-                 windowEnv(display, {"VELMO_ASSETS=" + assets.path(), "VELMO_BAKED=" + baked.path()}),
-                 60);
+                 windowEnv(display, {"VELMO_ASSETS=" + assets.path(), "VELMO_BAKED=" + baked.path()}), 60);
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(
       linesContaining(result.err, "velmo: sound"),
