@@ -13,11 +13,7 @@
 
 namespace velmo::testing {
 
-PanelWorld::PanelWorld(const std::string& screen) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmo-panel-XXXXXX").string();
-  dir_ = mkdtemp(pattern.data());
-  settings_ = std::make_unique<services::Settings>(dir_.string());
-
+PanelWorld::PanelWorld(const std::string& screen) : ScriptedWorld("velmo-panel") {
   screens::registerKinds(kinds_);
   std::vector<std::string> missing;
   for (std::string_view kind : app::kMainScreenSet)
@@ -37,47 +33,13 @@ PanelWorld::PanelWorld(const std::string& screen) {
     screens_.place(room, kStyleButtonStandIn, kStyleButtonX, kStyleButtonY);
     screens_.place(room, "aa6", kTempoZoneX, kTempoZoneY);
   }
-  std::string error;
-  EXPECT_TRUE(app::loadPictures(pictures_, app::assetDirectory(), &error)) << error;
-  world_ = std::make_unique<core::World>(
-      core::WorldParts{kinds_, screens_, pictures_, sound_, services_.bundle(settings_.get())});
-  // As after the ad controller's consent flow, which these worlds do not run.
-  context_.adsReady = true;
-  world_->setUserData(&context_);
-  world_->onError = [](const std::string& message) { ADD_FAILURE() << message; };
-  world_->onFrameStart = [this](std::int64_t frame) { log_.setFrame(frame); };
-  headless::ScriptHooks hooks;
-  app::addGlobalHooks(hooks, context_.globals);
-  hooks.setOnline = [this](bool online) { services_.network.setOnline(online); };
-  hooks.scriptAd = [this](std::string_view kind, std::string_view state) {
-    services::AdKind k;
-    return services::parseAdKind(kind, k) && services_.ads.script(k, state);
-  };
-  driver_ = std::make_unique<headless::ScriptDriver>(*world_, log_, hooks);
-  world_->start(screen);
-}
-
-PanelWorld::~PanelWorld() {
-  driver_.reset();
-  world_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
-}
-
-void PanelWorld::run(const std::string& script) {
-  std::istringstream in(script);
-  EXPECT_TRUE(driver_->run(in)) << script;
+  start(screen, false);
 }
 
 StandIn* PanelWorld::standIn(const std::string& kind) const {
   for (const auto& i : world_->all(kind))
     if (auto* s = dynamic_cast<StandIn*>(i)) return s;
   return nullptr;
-}
-
-std::string PanelWorld::pictureOf(const core::Instance& i) const {
-  const gfx::Picture* p = pictures_.get(i.picture);
-  return p ? p->name : "";
 }
 
 void PanelWorld::openList() {

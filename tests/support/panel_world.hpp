@@ -10,13 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.hpp"
-#include "platform/core/world.hpp"
-#include "platform/headless/event_log.hpp"
-#include "platform/headless/headless_services.hpp"
-#include "platform/headless/recording_sound.hpp"
-#include "platform/headless/script_driver.hpp"
-#include "platform/services/settings.hpp"
+#include "support/scripted_world.hpp"
 
 namespace velmo::testing {
 
@@ -36,39 +30,15 @@ inline constexpr double kStyleButtonX = 300, kStyleButtonY = 300;
 inline constexpr double kTempoZoneX = 450, kTempoZoneY = 300;  // `aa6`
 inline constexpr double kEntryX = 40, kEntryY = 150;           // where a test lays `b_ses_1`
 
-class PanelWorld {
+class PanelWorld : public ScriptedWorld {
  public:
   explicit PanelWorld(const std::string& screen = "room261");
-  ~PanelWorld();
 
-  void run(const std::string& script);
-  void frames(int n) { run("frames " + std::to_string(n) + "\n"); }
-  core::World& world() { return *world_; }
-  app::Globals& globals() { return context_.globals; }
-  services::Settings& settings() { return *settings_; }
-  headless::RecordingSound& sound() { return sound_; }
-  headless::HeadlessServices& device() { return services_; }
-  app::Context& context() { return context_; }
-  const std::vector<std::string>& log() const { return log_.lines(); }
   StandIn* standIn(const std::string& kind) const;
-  std::string pictureOf(const core::Instance& i) const;
   // What a list opener does, all in one event: freeze the set, lay the chrome (voice browser's).
   void openList();
   // The close button, once it has grown in.
   void closeList();
-
- private:
-  std::filesystem::path dir_;
-  core::KindRegistry kinds_;
-  core::ScreenRegistry screens_;
-  gfx::PictureCatalogue pictures_;
-  app::Context context_;
-  headless::EventLog log_;
-  headless::RecordingSound sound_{log_};
-  std::unique_ptr<services::Settings> settings_;
-  headless::HeadlessServices services_{log_};
-  std::unique_ptr<core::World> world_;
-  std::unique_ptr<headless::ScriptDriver> driver_;
 };
 
 }  // namespace velmo::testing

@@ -13,11 +13,9 @@
 namespace velmo::testing {
 
 ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std::vector<File>& files,
-                       std::function<bool()> soundsLoaded, const Kinds& kinds) {
+                       std::function<bool()> soundsLoaded, const Kinds& kinds)
+    : ScriptedWorld("velmo-shell") {
   if (soundsLoaded) context_.soundsLoaded = std::move(soundsLoaded);
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmo-shell-XXXXXX").string();
-  dir_ = mkdtemp(pattern.data());
-  settings_ = std::make_unique<services::Settings>(dir_.string());
   for (const File& f : files) settings_->writeReal(f.file, f.section, f.key, f.value);
   // Writes made by the world show in the log as the headless app logs them.
   settings_->setWriteObserver(
@@ -30,37 +28,7 @@ ShellWorld::ShellWorld(const std::string& screen, const Layout& extra, const std
   if (kinds) kinds(kinds_);
   screens::layOutScreens(screens_);
   if (extra) extra(screens_);
-  std::string error;
-  EXPECT_TRUE(app::loadPictures(pictures_, app::assetDirectory(), &error)) << error;
-  world_ = std::make_unique<core::World>(
-      core::WorldParts{kinds_, screens_, pictures_, sound_, services_.bundle(settings_.get())});
-  // As after the ad controller's consent flow, which these worlds do not run.
-  context_.adsReady = true;
-  world_->setUserData(&context_);
-  world_->onError = [](const std::string& message) { ADD_FAILURE() << message; };
-  world_->onFrameStart = [this](std::int64_t frame) { log_.setFrame(frame); };
-  world_->onScreenEnter = [this](std::string_view name) { log_.write("screen " + std::string(name)); };
-  headless::ScriptHooks hooks;
-  app::addGlobalHooks(hooks, context_.globals);
-  hooks.setOnline = [this](bool online) { services_.network.setOnline(online); };
-  hooks.scriptAd = [this](std::string_view kind, std::string_view state) {
-    services::AdKind k;
-    return services::parseAdKind(kind, k) && services_.ads.script(k, state);
-  };
-  driver_ = std::make_unique<headless::ScriptDriver>(*world_, log_, hooks);
-  world_->start(screen);
-}
-
-ShellWorld::~ShellWorld() {
-  driver_.reset();
-  world_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
-}
-
-void ShellWorld::run(const std::string& script) {
-  std::istringstream in(script);
-  EXPECT_TRUE(driver_->run(in)) << script;
+  start(screen, true);
 }
 
 std::int64_t ShellWorld::runUntil(const std::function<bool()>& done, int limit) {
@@ -79,11 +47,6 @@ std::vector<std::string> ShellWorld::logged(const std::string& prefix) const {
       out.push_back(line);
   }
   return out;
-}
-
-std::string ShellWorld::pictureOf(const core::Instance& i) const {
-  const gfx::Picture* p = pictures_.get(i.picture);
-  return p ? p->name : "";
 }
 
 std::vector<std::string> ShellWorld::overlayTexts() const {

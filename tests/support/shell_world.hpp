@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/context.hpp"
-#include "platform/core/world.hpp"
-#include "platform/headless/event_log.hpp"
-#include "platform/headless/headless_services.hpp"
-#include "platform/headless/recording_sound.hpp"
-#include "platform/headless/script_driver.hpp"
-#include "platform/services/settings.hpp"
+#include "support/scripted_world.hpp"
 
 namespace velmo::testing {
 
-class ShellWorld {
+class ShellWorld : public ScriptedWorld {
  public:
   using Layout = std::function<void(core::ScreenRegistry&)>;
   // Kinds added after the app's own: stand-ins for kinds other subsystems have not built yet.
@@ -33,34 +27,14 @@ class ShellWorld {
   explicit ShellWorld(const std::string& screen, const Layout& extra = {},
                       const std::vector<File>& files = {}, std::function<bool()> soundsLoaded = {},
                       const Kinds& kinds = {});
-  ~ShellWorld();
 
-  void run(const std::string& script);
-  void frames(int n) { run("frames " + std::to_string(n) + "\n"); }
   // Runs frames until `done` holds or `limit` frames have run; returns the frame it held in, or -1.
   std::int64_t runUntil(const std::function<bool()>& done, int limit);
 
-  core::World& world() { return *world_; }
-  app::Globals& globals() { return context_.globals; }
-  const std::vector<std::string>& log() const { return log_.lines(); }
   // Log lines whose event (after "F n ") starts with `prefix`, frame and all.
   std::vector<std::string> logged(const std::string& prefix) const;
   core::Instance* first(const std::string& kind) const { return world_->first(kind); }
-  std::string pictureOf(const core::Instance& i) const;
   std::vector<std::string> overlayTexts() const;
-
- private:
-  std::filesystem::path dir_;
-  core::KindRegistry kinds_;
-  core::ScreenRegistry screens_;
-  gfx::PictureCatalogue pictures_;
-  app::Context context_;
-  headless::EventLog log_;
-  headless::RecordingSound sound_{log_};
-  std::unique_ptr<services::Settings> settings_;
-  headless::HeadlessServices services_{log_};
-  std::unique_ptr<core::World> world_;
-  std::unique_ptr<headless::ScriptDriver> driver_;
 };
 
 }  // namespace velmo::testing
