@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/theme_index.hpp"
+
 namespace velmo::app {
 
 void ThemePictures::index(const gfx::PictureCatalogue& pictures) {
@@ -26,12 +28,12 @@ void ThemePictures::index(const gfx::PictureCatalogue& pictures) {
 
 gfx::PictureId ThemePictures::form(const gfx::PictureCatalogue& pictures, gfx::PictureId picture,
                                    double renk) {
-  if (picture == gfx::kNoPicture || !(renk >= 1 && renk < kThemeForms) || renk != static_cast<int>(renk))
-    return picture;
+  const auto theme = themeRow(renk, kThemeForms);
+  if (picture == gfx::kNoPicture || !theme || *theme == 0) return picture;
   if (static_cast<std::size_t>(picture) >= indexed_) index(pictures);
   auto id = static_cast<std::size_t>(picture);
   if (id >= forms_.size() || !hasForms_[id]) return picture;
-  return forms_[id][static_cast<std::size_t>(renk)];
+  return forms_[id][*theme];
 }
 
 }  // namespace velmo::app
