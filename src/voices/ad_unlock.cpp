@@ -39,8 +39,8 @@ void AdLockCover::onRelease(const core::PointerEvent&) {
   world().create(group().prompt, x, y);
 }
 
-const UnlockGroup& AdLockCover::group() const {
-  return *unlockGroup(row());
+const app::UnlockGroup& AdLockCover::group() const {
+  return *app::unlockGroup(row());
 }
 
 void AdUnlockPrompt::onCreate() {
@@ -50,7 +50,7 @@ void AdUnlockPrompt::onCreate() {
 
 void AdUnlockPrompt::onStep() {
   popInStep(*this, kPromptPopIn, grown_);
-  const UnlockGroup& gr = group();
+  const app::UnlockGroup& gr = group();
   pictureByLanguage(*this, g().dil, {gr.pictures[0], gr.pictures[1], gr.pictures[2]});
 }
 
@@ -60,7 +60,7 @@ void AdUnlockPrompt::onPress(const core::PointerEvent&) {
     showMessage(s, app::kInternetRequiredMessage);
     return;
   }
-  const UnlockGroup& gr = group();
+  const app::UnlockGroup& gr = group();
   double& flag = g().*(gr.flag);
   if (app::passAdPoint(context(), s, services::AdKind::Rewarded)) {
     // The video is the price of the unlock: it holds from now on, whatever the file says.
@@ -70,41 +70,41 @@ void AdUnlockPrompt::onPress(const core::PointerEvent&) {
                 << " could not be saved; the next opening of its list tries again\n";
   } else {
     showMessage(s, app::kAdNotReadyMessage);
-    flag = readGroupFile(settings(), gr);
+    flag = app::readGroupFile(settings(), gr);
   }
   if (flag != 1) return;
   world().destroyAll(gr.cover);
   world().destroyAll(gr.prompt);  // this one included
 }
 
-const UnlockGroup& AdUnlockPrompt::group() const {
-  return *unlockGroup(row());
+const app::UnlockGroup& AdUnlockPrompt::group() const {
+  return *app::unlockGroup(row());
 }
 
-void readGroupAndCoverIfLocked(core::World& world, const UnlockGroup& group) {
+void readGroupAndCoverIfLocked(core::World& world, const app::UnlockGroup& group) {
   app::Globals& g = static_cast<app::Context*>(world.userData())->globals;
   services::Settings* settings = world.services().settings;
   double& flag = g.*(group.flag);
   if (flag == 1) {
     // Unlocked in this run: a file that does not say so lost the write, which is made again.
-    if (settings && readGroupFile(*settings, group) != 1) settings->writeReal(group.file, kSection, kKey, 1);
+    if (settings && app::readGroupFile(*settings, group) != 1) settings->writeReal(group.file, kSection, kKey, 1);
   } else {
     flag = 0;
-    flag = settings ? readGroupFile(*settings, group) : 0;
+    flag = settings ? app::readGroupFile(*settings, group) : 0;
   }
   if (flag == 0) world.create(group.cover, group.coverX, group.coverY);
 }
 
-void registerAdLockCover(core::KindRegistry& kinds, const UnlockGroup& group) {
+void registerAdLockCover(core::KindRegistry& kinds, const app::UnlockGroup& group) {
   kinds.add<AdLockCover>(group.cover, group.number).picture(group.cover).depth(app::kAdCoverDepth);
 }
 
 void registerAdUnlock(core::KindRegistry& kinds) {
-  for (const UnlockGroup& group : unlockGroups()) {
+  for (const app::UnlockGroup& group : app::unlockGroups()) {
     kinds.add<AdUnlockPrompt>(group.prompt, group.number)
         .picture(group.pictures[0])
         .depth(app::kAdPromptDepth);
-    if (group.number <= kVoiceGroupCount) registerAdLockCover(kinds, group);
+    if (group.number <= app::kVoiceGroupCount) registerAdLockCover(kinds, group);
   }
 }
 

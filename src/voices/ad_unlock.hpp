@@ -10,8 +10,8 @@
 // be written; that is said on standard error, and the next opening of the list writes it again.
 
 #include "app/context.hpp"
+#include "app/unlock_groups.hpp"
 #include "platform/core/kind.hpp"
-#include "voices/unlock_groups.hpp"
 
 namespace velmo::voices {
 
@@ -22,7 +22,7 @@ class AdLockCover : public app::Object {
   void onRelease(const core::PointerEvent&) override;
 
  private:
-  const UnlockGroup& group() const;
+  const app::UnlockGroup& group() const;
   bool grown_ = false;
 };
 
@@ -33,17 +33,17 @@ class AdUnlockPrompt : public app::Object {
   void onPress(const core::PointerEvent&) override;
 
  private:
-  const UnlockGroup& group() const;
+  const app::UnlockGroup& group() const;
   bool grown_ = false;
 };
 
 // What a list opener does for one of its groups: reads the flag from the group's file and lays the
 // cover while it is 0. A flag this run has already set to 1 stays 1, and its file is written again.
-void readGroupAndCoverIfLocked(core::World& world, const UnlockGroup& group);
+void readGroupAndCoverIfLocked(core::World& world, const app::UnlockGroup& group);
 
 // Registers the prompts of all eleven groups and the covers of the voice browser's four (the rhythm
 // list brings its own covers, of the same behaviour: `registerAdLockCover`).
 void registerAdUnlock(core::KindRegistry& kinds);
-void registerAdLockCover(core::KindRegistry& kinds, const UnlockGroup& group);
+void registerAdLockCover(core::KindRegistry& kinds, const app::UnlockGroup& group);
 
 }  // namespace velmo::voices

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/main_screen_set.hpp"
+#include "app/unlock_groups.hpp"
 #include "voices/ad_unlock.hpp"
 #include "voices/list_names.hpp"
-#include "voices/unlock_groups.hpp"
 
 namespace velmo::voices {
 namespace {
@@ -29,8 +29,8 @@ const VoiceGrid& voiceGrid() {
 
 void VoiceBrowserOpener::onRelease(const core::PointerEvent&) {
   core::World& w = world();
-  for (int number = 1; number <= kVoiceGroupCount; ++number)
-    readGroupAndCoverIfLocked(w, *unlockGroup(number));
+  for (int number = 1; number <= app::kVoiceGroupCount; ++number)
+    readGroupAndCoverIfLocked(w, *app::unlockGroup(number));
   app::deactivateMainScreenSet(w);
   w.create(kBackdrop, 0, 0);
   w.create(kCloseButton, kCloseX, kCloseY);

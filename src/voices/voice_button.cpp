@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/panel_depths.hpp"
+#include "app/unlock_groups.hpp"
 #include "voices/list_entry.hpp"
 #include "voices/list_helpers.hpp"
 #include "voices/list_plates.hpp"
 #include "voices/selection_frame.hpp"
-#include "voices/unlock_groups.hpp"
 #include "voices/voice_display.hpp"
 
 namespace velmo::voices {
@@ -57,7 +57,7 @@ const VoiceRow& VoiceButton::entry() const {
 }
 
 bool VoiceButton::unlocked() const {
-  return groupUnlocked(g(), entry().group);
+  return app::groupUnlocked(g(), entry().group);
 }
 
 void registerVoiceButtons(core::KindRegistry& kinds) {

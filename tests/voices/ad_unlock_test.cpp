@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/panel_world.hpp"
-#include "voices/unlock_groups.hpp"
+#include "app/unlock_groups.hpp"
 
 namespace velmo::testing {
 namespace {
@@ -112,7 +112,7 @@ TEST(AdUnlockPrompt, TheCoversReleaseDoesNotPressThePromptItMakes) {
 }
 
 TEST(AdUnlockPrompt, EveryGroupsPromptFollowsTheLanguageAndNoneUnlocksWithoutAVideo) {
-  for (const voices::UnlockGroup& group : voices::unlockGroups()) {
+  for (const app::UnlockGroup& group : app::unlockGroups()) {
     PanelWorld p;
     p.run("ad rewarded unready\nframes 1\n");
     p.world().create(group.prompt, 300, 240);

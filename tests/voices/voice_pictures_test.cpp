@@ -9,7 +9,7 @@
 
 #include "app/asset_paths.hpp"
 #include "platform/gfx/picture_catalogue.hpp"
-#include "voices/unlock_groups.hpp"
+#include "app/unlock_groups.hpp"
 #include "voices/voice_table.hpp"
 
 namespace velmo::voices {
@@ -20,7 +20,7 @@ TEST(VoicePictures, VoiceDisplayPromptAndAddButtonPicturesAreCataloguedAndBaked)
   ASSERT_TRUE(app::loadPictures(catalogue, app::assetDirectory(), nullptr));
   std::vector<std::string> names = {"fav_tr", "fav_in", "fav_ar", "favori_icon"};
   for (const VoiceRow& row : voiceTable()) names.emplace_back(row.picture);
-  for (const UnlockGroup& group : unlockGroups())
+  for (const app::UnlockGroup& group : app::unlockGroups())
     for (const char* picture : group.pictures) names.emplace_back(picture);
   for (const std::string& name : names) {
     EXPECT_NE(catalogue.find(name), gfx::kNoPicture) << name;
@@ -32,8 +32,8 @@ TEST(VoicePictures, VoiceDisplayPromptAndAddButtonPicturesAreCataloguedAndBaked)
 TEST(VoicePictures, EachPromptLiesOverItsCover) {
   gfx::PictureCatalogue catalogue;
   ASSERT_TRUE(app::loadPictures(catalogue, app::assetDirectory(), nullptr));
-  for (int number = 1; number <= kVoiceGroupCount; ++number) {
-    const UnlockGroup& group = *unlockGroup(number);
+  for (int number = 1; number <= app::kVoiceGroupCount; ++number) {
+    const app::UnlockGroup& group = *app::unlockGroup(number);
     const gfx::Picture* cover = catalogue.get(catalogue.find(group.cover));
     ASSERT_TRUE(cover) << group.cover;
     for (const char* name : group.pictures) {
