@@ -11,6 +11,7 @@
 #include "shell/settings_picture.hpp"
 #include "shell/theme_backgrounds.hpp"
 #include "shell/theme_decorations.hpp"
+#include "shell/theme_skins.hpp"
 #include "shell/vibration_areas.hpp"
 #include "shell/vibration_switch.hpp"
 
@@ -19,6 +20,7 @@ namespace velmo::shell {
 void registerKeyboardShellKinds(core::KindRegistry& kinds) {
   registerThemeBackgrounds(kinds);
   registerThemeDecorations(kinds);
+  registerThemeSkins(kinds);
   registerKeyboardDisplays(kinds);
   registerColourSwatches(kinds);
   registerMenuButton(kinds);

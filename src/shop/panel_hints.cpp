@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/path.hpp"
+#include "shop/anime_tile.hpp"
 #include "shop/shop_names.hpp"
 
 namespace velmo::shop {
@@ -72,6 +73,12 @@ void AnimationTrigger::onCreate() {
 }
 
 void AnimationTrigger::onCollision(core::Instance& other) {
+  if (row() == kStateA && other.isKind("o_anime_temasi_kare2")) {
+    auto& anime = static_cast<AnimePicture&>(other);
+    if (anime.fadedIn()) anime.restart();
+    world().changeKind(*this, kTriggerB, false);
+    return;
+  }
   if (row() == kStateA && other.isKind("o_org_reklam_kare")) {
     world().forEach("o_org_reklam_on", [](core::Instance& overlay) { overlay.xscale = overlay.yscale = 0; });
     world().changeKind(*this, kTriggerB, false);
@@ -84,7 +91,8 @@ void registerPanelHints(core::KindRegistry& kinds) {
   kinds.add<AnimationTrigger>(kTriggerA, kStateA)
       .picture("animasyon_baslatici")
       .depth(-1111121)
-      .collidesWith("o_org_reklam_kare");
+      .collidesWith("o_org_reklam_kare")
+      .collidesWith("o_anime_temasi_kare2");
   kinds.add<AnimationTrigger>(kTriggerB, kStateB).picture("animasyon_baslatici").depth(-1111121);
 }
 

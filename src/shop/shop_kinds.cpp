@@ -1,5 +1,6 @@
 #include "shop/shop_kinds.hpp"
 
+#include "shop/anime_tile.hpp"
 #include "shop/balance_display.hpp"
 #include "shop/earn_tiles.hpp"
 #include "shop/for_you_button.hpp"
@@ -7,6 +8,9 @@
 #include "shop/level_keeper.hpp"
 #include "shop/panel_hints.hpp"
 #include "shop/promo_tile.hpp"
+#include "shop/theme_button.hpp"
+#include "shop/theme_panel.hpp"
+#include "shop/theme_previews.hpp"
 
 namespace velmo::shop {
 
@@ -18,6 +22,10 @@ void registerShopKinds(core::KindRegistry& kinds) {
   registerPanelHints(kinds);
   registerPromoTile(kinds);
   registerEarnTiles(kinds);
+  registerThemePanel(kinds);
+  registerThemePreviews(kinds);
+  registerThemeButton(kinds);
+  registerAnimeTile(kinds);
 }
 
 }  // namespace velmo::shop

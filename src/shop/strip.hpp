@@ -69,6 +69,10 @@ class StripScroller : public app::Object {
 
   double flickVelX = 0;
 
+ protected:
+  // What the drag moves; the for-you strip's kinds unless a panel of its own says otherwise.
+  virtual std::span<const std::string_view> movingKinds() const { return movingStripKinds(); }
+
  private:
   void moveTo(double wanted);
   void claimIfSwipe(const core::DragEvent& d);
