@@ -269,6 +269,14 @@ constexpr Spot kTopBand[] = {
     {"o_menu_dugme", 0, 0},
 };
 
+// The theme-following skins: a trim along the keys' top edge and the theme's name plate in the free
+// corner of the control band, under the black-key switch. The key numbers are not placed: the keys'
+// foot holds the note names.
+constexpr Spot kThemeSkins[] = {
+    {"altin_tus", 64, 317},
+    {"tema_isim", 664, 302},
+};
+
 // The chooser: black keys on or off.
 constexpr Spot kChooser[] = {
     {"bemol_arka", 0, 0},
@@ -297,6 +305,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kRhythmBand);
   place(screens, kKeyboardScreen, kAccentEngine);
   place(screens, kKeyboardScreen, kVoiceBank);
+  place(screens, kKeyboardScreen, kThemeSkins);
 
   place(screens, kBlackKeyScreen, kBlackKeys);
   place(screens, kBlackKeyScreen, kBlackMode);
@@ -305,6 +314,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kBlackKeyScreen, kRhythmBand);
   place(screens, kBlackKeyScreen, kAccentEngine);
   place(screens, kBlackKeyScreen, kVoiceBank);
+  place(screens, kBlackKeyScreen, kThemeSkins);
 
   place(screens, kChooserScreen, kChooser);
 }

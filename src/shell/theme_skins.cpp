@@ -9,6 +9,7 @@ namespace velmo::shell {
 namespace {
 
 constexpr int kSkins = 3, kFollowed = 8;  // `renk` 0..7
+constexpr double kSkinDepth = -100;       // over the keys and the control band, under every panel
 constexpr const char* kSkinKinds[kSkins] = {"altin_tus", "o_altin_sayilar", "tema_isim"};
 
 // By `renk`, one column per skin.
@@ -37,7 +38,9 @@ void ThemeSkin::onStep() {
 void registerThemeSkins(core::KindRegistry& kinds) {
   // Before any theme from 0 to 7 has been seen they show the default theme's look.
   for (int r = 0; r < kSkins; ++r)
-    kinds.add<ThemeSkin>(kSkinKinds[r], r).picture(kSkinPictures[0][static_cast<std::size_t>(r)]);
+    kinds.add<ThemeSkin>(kSkinKinds[r], r)
+        .picture(kSkinPictures[0][static_cast<std::size_t>(r)])
+        .depth(kSkinDepth);
 }
 
 }  // namespace velmo::shell

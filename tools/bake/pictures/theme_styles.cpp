@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "pictures/paint.hpp"
 #include "pictures/shell_styles.hpp"
@@ -14,6 +15,8 @@ constexpr std::array kThemeStyles = {
     Style{"theme_card", drawThemeCard},
     Style{"rim", drawRim},
     Style{"front", drawFront},
+    Style{"trim", drawTrim},
+    Style{"key_numbers", drawKeyNumbers},
 };
 
 // A row of ivory keys with black keys over them, inside (x, y, w, h).
@@ -84,6 +87,16 @@ void drawThemeCard(Canvas& c) {
     verticalGradient(cr, 3, 3 + h * textBand, {0, 0, 0, 0.62}, {0, 0, 0, 0.25});
     cairo_fill(cr);
   }
+  // A free theme's card carries its use label on a dark plate over the keys.
+  if (p.flag("use_plate")) {
+    double pw = w * 0.38, ph = h * 0.15;
+    roundedRect(cr, (w - pw) / 2, h * 0.84 - ph / 2, pw, ph, ph / 2);
+    setColour(cr, withAlpha(shade(bottom, 0.6), 0.88));
+    cairo_fill_preserve(cr);
+    setColour(cr, withAlpha(glow, 0.9));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
   cairo_restore(cr);
   roundedRect(cr, 3, 3, w - 6, h - 8, r);
   setColour(cr, withAlpha(glow, 0.8));
@@ -127,6 +140,35 @@ void drawFront(Canvas& c) {
   wordPath(cr, p.text("label"), style, w * 0.31, y + ribbonH / 2, w * 0.52);
   setColour(cr, {1, 1, 1, 1});
   cairo_fill(cr);
+}
+
+void drawTrim(Canvas& c) {
+  cairo_t* cr = c.cr;
+  Rgba colour = c.p.colour("colour", "#e7b04a");
+  double w = c.width, h = c.height;
+  cairo_rectangle(cr, 0, 0, w, h);
+  verticalGradient(cr, 0, h, shade(colour, 1.45), shade(colour, 0.55));
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, h * 0.25, w, std::max(0.6, h * 0.12));
+  setColour(cr, withAlpha(shade(colour, 1.8), 0.8));
+  cairo_fill(cr);
+}
+
+void drawKeyNumbers(Canvas& c) {
+  cairo_t* cr = c.cr;
+  Rgba colour = c.p.colour("colour", "#e7b04a");
+  int count = static_cast<int>(c.p.number("count", 12));
+  double w = c.width, h = c.height, step = w / count;
+  for (int i = 0; i < count; ++i) {
+    cairo_new_path(cr);
+    WordStyle style{"DejaVu Sans Bold", h * 0.8, 0, "tr"};
+    wordPath(cr, std::to_string(i + 1), style, step * (i + 0.5), h / 2, step * 0.8);
+    setColour(cr, {0, 0, 0, 0.5});
+    cairo_fill(cr);
+    wordPath(cr, std::to_string(i + 1), style, step * (i + 0.5), h / 2 - 0.8, step * 0.8);
+    verticalGradient(cr, 0, h, shade(colour, 1.5), shade(colour, 0.7));
+    cairo_fill(cr);
+  }
 }
 
 }  // namespace velmo::bake::pictures
