@@ -42,15 +42,9 @@ void AnimePicture::restart() {
 }
 
 void AnimeFront::onCreate() {
-  pop_.start(*this);
-}
-
-void AnimeFront::onStep() {
-  pop_.advance(*this);
-  const double dil = g().dil;
-  setPicture(dil == 0   ? "anime_tema_arkaplan3"
-             : dil == 1 ? "anime_tema_arkaplan3_ing"
-                        : "anime_tema_arkaplan3_ar");
+  pop_.delay = kSwellDelay;
+  pictures_ = {"anime_tema_arkaplan3", "anime_tema_arkaplan3_ing", "anime_tema_arkaplan3_ar"};
+  PoppingButton::onCreate();
 }
 
 // Builds the theme panel and takes the strip down as the themes tile does, then shows the preview of

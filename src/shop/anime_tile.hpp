@@ -6,8 +6,7 @@
 
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"
-#include "shop/pop_in.hpp"
-#include "shop/strip.hpp"
+#include "shop/popping_button.hpp"
 
 namespace velmo::shop {
 
@@ -29,16 +28,12 @@ class AnimePicture : public app::Object {
   bool fadedIn_ = false;
 };
 
-class AnimeFront : public StripButton {
+class AnimeFront : public PoppingButton {
  public:
   void onCreate() override;
-  void onStep() override;
 
  protected:
   void onTap() override;
-
- private:
-  PopIn pop_{3, 0.2};
 };
 
 void registerAnimeTile(core::KindRegistry& kinds);

@@ -12,23 +12,13 @@ void ThemeButton::onStep() {
   setPicture(g().dil == 0 ? "tema_dugme" : "tema_dugme_ing");
 }
 
-void ThemeButton::onPress(const core::PointerEvent& p) {
-  pointer_ = p.pointer;
-}
-
-void ThemeButton::onRelease(const core::PointerEvent& p) {
-  if (p.pointer != pointer_) return;
-  pointer_ = -1;
+void ThemeButton::onTap() {
   core::World& w = world();
   stopRhythmSection(w);
   app::passAdPoint(context(), services(), services::AdKind::Interstitial);
   app::deactivateMainScreenSet(w);
   w.create(kThemeBackdrop, 0, 0);
   w.create(kBalanceDisplay, 601, 48);
-}
-
-void ThemeButton::onReleaseAnywhere(const core::PointerEvent& p) {
-  if (p.pointer == pointer_) pointer_ = -1;
 }
 
 void registerThemeButton(core::KindRegistry& kinds) {

@@ -4,20 +4,17 @@
 // point (the panel opens whether or not an ad shows), freezes the main-screen set and opens the theme
 // panel with the balance display over it.
 
-#include "app/context.hpp"
 #include "platform/core/kind.hpp"
+#include "shop/strip.hpp"
 
 namespace velmo::shop {
 
-class ThemeButton : public app::Object {
+class ThemeButton : public StripButton {
  public:
   void onStep() override;
-  void onPress(const core::PointerEvent& p) override;
-  void onRelease(const core::PointerEvent& p) override;
-  void onReleaseAnywhere(const core::PointerEvent& p) override;
 
- private:
-  int pointer_ = -1;
+ protected:
+  void onTap() override;
 };
 
 void registerThemeButton(core::KindRegistry& kinds);

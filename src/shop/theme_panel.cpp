@@ -17,15 +17,13 @@ namespace {
 enum PlateRow { kNotice, kArrow, kBackButton };
 struct PlateLook {
   const char* kind;
-  const char* tr;
-  const char* en;
-  const char* ar;
+  LanguagePictures pictures;
   double depth;
 };
 constexpr PlateLook kPlates[] = {
-    {kThemeNotice, "tema_uyari", "tema_yazz_ing", "tema_yazz_ar", -1111118},
-    {kThemeBackArrow, "geri_don_tema_tr", "geri_don_tema_ing", "geri_don_tema_ar", -1111118},
-    {kThemeBackButton, "geri_senin", "geri_senin2_ing", "geri_senin2_ar", -1111123},
+    {kThemeNotice, {"tema_uyari", "tema_yazz_ing", "tema_yazz_ar"}, -1111118},
+    {kThemeBackArrow, {"geri_don_tema_tr", "geri_don_tema_ing", "geri_don_tema_ar"}, -1111118},
+    {kThemeBackButton, {"geri_senin", "geri_senin2_ing", "geri_senin2_ar"}, -1111123},
 };
 
 // What moves when the grid is dragged: the tiles, their buttons and texts, the selection marks.
@@ -81,14 +79,9 @@ void ThemeBackdrop::onCreate() {
 
 void ThemePlate::onCreate() {
   depth = kPlates[row()].depth;
-  pop_.start(*this);
-}
-
-void ThemePlate::onStep() {
-  pop_.advance(*this);
-  const PlateLook& look = kPlates[row()];
-  const double dil = g().dil;
-  setPicture(dil == 0 ? look.tr : dil == 1 ? look.en : look.ar);
+  pictures_ = kPlates[row()].pictures;
+  pop_.step = 0.1;
+  PoppingButton::onCreate();
 }
 
 void ThemePlate::onTap() {
@@ -97,8 +90,8 @@ void ThemePlate::onTap() {
 
 void ThemesTile::onStep() {
   StripObject::onStep();
-  const double dil = g().dil;
-  setPicture(dil == 0 ? "temalar_beyaz_kare" : dil == 1 ? "temalar_beyaz_kare_ing" : "temalar_beyaz_kare_ar");
+  setPicture(
+      LanguagePictures{"temalar_beyaz_kare", "temalar_beyaz_kare_ing", "temalar_beyaz_kare_ar"}.in(g().dil));
 }
 
 void ThemesTile::onTap() {
@@ -113,7 +106,7 @@ void registerThemePanel(core::KindRegistry& kinds) {
   kinds.add<ThemeBackdrop>(kThemeBackdrop).picture("tema_arkaplan").depth(-1111117).shieldsTouches();
   kinds.add<app::Object>(kThemeGirl).picture("tema_kiz").depth(-1111118);
   for (int r = kNotice; r <= kBackButton; ++r)
-    kinds.add<ThemePlate>(kPlates[r].kind, r).picture(kPlates[r].tr).depth(kPlates[r].depth);
+    kinds.add<ThemePlate>(kPlates[r].kind, r).picture(kPlates[r].pictures.tr).depth(kPlates[r].depth);
   kinds.add<ThemesTile>(kThemesTile).picture("temalar_beyaz_kare").depth(-1111118);
   kinds.add<ThemeGridScroller>(kThemeGridScroller);
   registerThemeTiles(kinds);

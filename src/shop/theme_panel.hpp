@@ -6,8 +6,7 @@
 
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"
-#include "shop/pop_in.hpp"
-#include "shop/strip.hpp"
+#include "shop/popping_button.hpp"
 
 namespace velmo::shop {
 
@@ -21,16 +20,12 @@ class ThemeBackdrop : public app::Object {
 };
 
 // The notice plate and the two back controls grow by 0.1 a frame from 0, at once.
-class ThemePlate : public StripButton {
+class ThemePlate : public PoppingButton {
  public:
   void onCreate() override;
-  void onStep() override;
 
  protected:
   void onTap() override;
-
- private:
-  PopIn pop_{0, 0.1};
 };
 
 class ThemesTile : public StripButton {

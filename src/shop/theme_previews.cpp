@@ -28,13 +28,8 @@ void openThemePreview(core::World& world, int number) {
 void PreviewButton::onCreate() {
   depth = -1111120;
   pop_.delay = previewRow(themeOf(row())).buttonDelay;
-  pop_.start(*this);
-}
-
-void PreviewButton::onStep() {
-  pop_.advance(*this);
-  const double dil = g().dil;
-  setPicture(dil == 0 ? "onizleme" : dil == 1 ? "onizleme_ing" : "onizleme_ar");
+  pictures_ = {"onizleme", "onizleme_ing", "onizleme_ar"};
+  PoppingButton::onCreate();
 }
 
 void PreviewButton::onTap() {
@@ -72,13 +67,9 @@ void PreviewArrow::onStep() {
 
 void PreviewBackButton::onCreate() {
   depth = -1111123;
-  pop_.start(*this);
-}
-
-void PreviewBackButton::onStep() {
-  pop_.advance(*this);
-  const double dil = g().dil;
-  setPicture(dil == 0 ? "geri_senin" : dil == 1 ? "geri_senin2_ing" : "geri_senin2_ar");
+  pop_.step = 0.1;
+  pictures_ = {"geri_senin", "geri_senin2_ing", "geri_senin2_ar"};
+  PoppingButton::onCreate();
 }
 
 void PreviewBackButton::onTap() {

@@ -7,23 +7,19 @@
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"
 #include "shop/pop_in.hpp"
-#include "shop/strip.hpp"
+#include "shop/popping_button.hpp"
 
 namespace velmo::shop {
 
 // Shows preview `number` (1..5) in place of the theme panel.
 void openThemePreview(core::World& world, int number);
 
-class PreviewButton : public StripButton {
+class PreviewButton : public PoppingButton {
  public:
   void onCreate() override;
-  void onStep() override;
 
  protected:
   void onTap() override;
-
- private:
-  PopIn pop_;
 };
 
 class ThemePreview : public app::Object {
@@ -45,16 +41,12 @@ class PreviewArrow : public app::Object {
   PopIn pop_{0, 0.2, true};
 };
 
-class PreviewBackButton : public StripButton {
+class PreviewBackButton : public PoppingButton {
  public:
   void onCreate() override;
-  void onStep() override;
 
  protected:
   void onTap() override;
-
- private:
-  PopIn pop_{0, 0.1};
 };
 
 void registerThemePreviews(core::KindRegistry& kinds);

@@ -105,10 +105,8 @@ void PaidThemeButton::onStep() {
     setPicture(g().renk == t.renk ? "tema_secildi_yazi" : "v_money_satinal_buton_alindi");
     return;
   }
-  const double dil = g().dil;
-  setPicture(dil == 0   ? "incele_pembe_buyuk_tr"
-             : dil == 1 ? "incele_pembe_buyuk_ing"
-                        : "incele_pembe_buyuk_ar");
+  setPicture(LanguagePictures{"incele_pembe_buyuk_tr", "incele_pembe_buyuk_ing", "incele_pembe_buyuk_ar"}.in(
+      g().dil));
   if (g().*t.owned == 1) becomeOwned();
 }
 

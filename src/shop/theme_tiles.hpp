@@ -10,7 +10,7 @@
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"
 #include "shop/pop_in.hpp"
-#include "shop/strip.hpp"
+#include "shop/popping_button.hpp"
 #include "shop/theme_table.hpp"
 
 namespace velmo::shop {

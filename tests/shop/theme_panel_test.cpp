@@ -15,18 +15,8 @@
 namespace velmo::testing {
 namespace {
 
-// The stand-ins of the variation buttons have no pictures of their own for the stop block to set.
-void allowStandInPictures(PanelWorld& w) {
-  w.world().onError = [](const std::string& message) {
-    if (message.rfind("no picture varvar", 0) != 0) ADD_FAILURE() << message;
-  };
-}
-
 void openForYou(PanelWorld& w) {
-  allowStandInPictures(w);
-  w.globals().hediye_ikon = 1;
-  w.run("tap o_satin_al_reklamx\nframes 20\n");
-  ASSERT_TRUE(w.world().exists("o_senin_icin_arkaplan"));
+  w.openForYouPanel();
 }
 
 // The for-you panel, its themes tile once grown in, and the theme panel with every tile popped in.
@@ -36,8 +26,7 @@ void openThemes(PanelWorld& w) {
   ASSERT_TRUE(w.world().exists("o_tema_arkaplan"));
 }
 
-// Taps `kind` where it stands now, after dragging the grid so that its columns 4..6 are in view when
-// `farColumns`.
+// Taps `kind` where it stands, first dragging the grid left when it lies beyond the screen's right edge.
 void tapOn(PanelWorld& w, const std::string& kind) {
   const core::Instance* i = w.world().first(kind);
   ASSERT_NE(i, nullptr) << kind;
@@ -215,7 +204,7 @@ TEST(ThemeRoads, TheAnimeTileOpensPreviewTwoAndItsBackLeadsThroughTheThemePanel)
 TEST(ThemeRoads, TheThemeButtonOpensThePanelWithOrWithoutALoadedInterstitial) {
   for (bool loaded : {true, false}) {
     PanelWorld w;
-    allowStandInPictures(w);
+    w.allowStandInPictures();
     if (loaded) w.device().ads.script(services::AdKind::Interstitial, "ready");
     w.run("frames 25\ntap o_tema_dugme\nframes 1\n");
     EXPECT_TRUE(w.world().exists("o_tema_arkaplan")) << loaded;

@@ -39,6 +39,11 @@ class PanelWorld : public ScriptedWorld {
   void openList();
   // The close button, once it has grown in.
   void closeList();
+  // Lets the stop block pass over the variation buttons' stand-ins, which have no pictures of their own
+  // for it to set; every other runtime error fails the test.
+  void allowStandInPictures();
+  // The for-you button's tap with the welcome gift already taken, and 20 frames.
+  void openForYouPanel();
 };
 
 }  // namespace velmo::testing
