@@ -149,12 +149,6 @@ const ThemeRow* themeRow(int number) {
   return nullptr;
 }
 
-const ThemeRow* paidThemeSelecting(double renk) {
-  for (const ThemeRow& r : kThemes)
-    if (r.owned && r.renk == renk) return &r;
-  return nullptr;
-}
-
 const PreviewRow& previewRow(int number) {
   return kPreviews[number - 1];
 }

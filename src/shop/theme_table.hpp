@@ -30,8 +30,6 @@ struct ThemeRow {
 std::span<const ThemeRow> themeRows();
 // The row of theme `number`, or none for 6 and numbers outside 1..13.
 const ThemeRow* themeRow(int number);
-// The paid theme whose selection sets `renk`, if one does.
-const ThemeRow* paidThemeSelecting(double renk);
 
 struct PreviewRow {
   int number;  // the paid theme 1..5
