@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "pictures/menu_styles.hpp"
 #include "pictures/paint.hpp"
 #include "pictures/shell_styles.hpp"
 
@@ -47,29 +48,21 @@ std::span<const Style> themeStyles() {
 void drawThemeCard(Canvas& c) {
   cairo_t* cr = c.cr;
   Params& p = c.p;
-  Rgba top = p.colour("top", "$stage_top");
-  Rgba bottom = p.colour("bottom", "$stage_bottom");
   Rgba glow = p.colour("glow", "$glow");
   Rgba accent = p.colour("accent", "$accent");
   Rgba band = p.colour("band", "$band");
   Rgba ivory = p.colour("ivory", "$ivory");
+  Rgba bottom = p.colour("bottom", "$stage_bottom");
   double textBand = p.number("text_band", 0.3);
   double w = c.width, h = c.height, r = std::min(w, h) * 0.08;
-  // Shadow, then the stage lit from above in the glow.
   roundedRect(cr, 3, 5, w - 6, h - 6, r);
   setColour(cr, {0, 0, 0, 0.45});
   cairo_fill(cr);
+  // The theme's own stage, with its motif, as the keyboard screen's background draws it.
   roundedRect(cr, 3, 3, w - 6, h - 8, r);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
-  verticalGradient(cr, 3, h - 5, mix(top, glow, 0.18), bottom);
-  cairo_fill(cr);
-  cairo_pattern_t* light = cairo_pattern_create_radial(w / 2, 3, 0, w / 2, 3, w * 0.55);
-  cairo_pattern_add_color_stop_rgba(light, 0, glow.r, glow.g, glow.b, 0.45);
-  cairo_pattern_add_color_stop_rgba(light, 1, glow.r, glow.g, glow.b, 0);
-  cairo_set_source(cr, light);
-  cairo_paint(cr);
-  cairo_pattern_destroy(light);
+  cairo_clip(cr);
+  drawThemeStage(c);
   // The control band with three lit pads, then the keys.
   double keysH = h * 0.3, bandH = h * 0.14, keysY = h - 5 - keysH, bandY = keysY - bandH;
   cairo_rectangle(cr, 3, bandY, w - 6, bandH);
