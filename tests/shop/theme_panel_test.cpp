@@ -139,6 +139,16 @@ TEST(ThemePanel, TheGridDragsItsTilesButtonsAndLabelsAndNotItsFrame) {
   EXPECT_LE(w.world().first("o_tema_13")->box().bounds().right, 800) << "the last column comes fully in";
 }
 
+TEST(ThemePanel, TheFirstFlashRunningOutTakesALaterOneWithIt) {
+  PanelWorld w;
+  openThemes(w);
+  w.run("tap o_tema_7\nframes 4\ntap o_tema_7\nframes 8\n");
+  EXPECT_EQ(w.world().count("o_tema_secildi_flash"), 2);
+  EXPECT_EQ(w.world().count("o_tema_secildi_yazi"), 1) << "the label is rebuilt, never doubled";
+  w.frames(10);
+  EXPECT_EQ(w.world().count("o_tema_secildi_flash"), 0);
+}
+
 TEST(ThemePanel, ASelectedThemeShowsOnOpening) {
   struct Case {
     double renk;
@@ -159,6 +169,7 @@ TEST(ThemeRoads, BackControlsReturnIntoTheForYouPanelWithoutTheHandHint) {
     openThemes(w);
     EXPECT_EQ(w.world().count("o_v_money_gosterge"), 1) << "the balance stays over the theme panel";
     EXPECT_EQ(w.world().count("o_senin_icin_ikon"), 0);
+    EXPECT_TRUE(w.world().exists("kaydirma_senin_icin")) << "the hand hint runs on over the theme panel";
     w.run(std::string("tap ") + back + "\nframes 1\n");
     EXPECT_TRUE(w.world().exists("o_senin_icin_arkaplan")) << back;
     EXPECT_FALSE(w.world().exists("kaydirma_senin_icin"));
