@@ -129,7 +129,8 @@ void drawFront(Canvas& c) {
   verticalGradient(cr, y, y + ribbonH, shade(colour, 1.2), shade(colour, 0.7));
   cairo_fill(cr);
   cairo_new_path(cr);
-  WordStyle style{"DejaVu Sans Bold", ribbonH * 0.5, 1, p.text("lang", "tr")};
+  const std::string language = p.text("lang", "tr");  // the style holds a view of it
+  WordStyle style{"DejaVu Sans Bold", ribbonH * 0.5, 1, language};
   wordPath(cr, p.text("label"), style, w * 0.31, y + ribbonH / 2, w * 0.52);
   setColour(cr, {1, 1, 1, 1});
   cairo_fill(cr);
