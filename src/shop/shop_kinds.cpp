@@ -5,8 +5,10 @@
 #include "shop/for_you_button.hpp"
 #include "shop/for_you_panel.hpp"
 #include "shop/level_keeper.hpp"
+#include "shop/pack_shop.hpp"
 #include "shop/panel_hints.hpp"
 #include "shop/promo_tile.hpp"
+#include "shop/set_tiles.hpp"
 
 namespace velmo::shop {
 
@@ -18,6 +20,8 @@ void registerShopKinds(core::KindRegistry& kinds) {
   registerPanelHints(kinds);
   registerPromoTile(kinds);
   registerEarnTiles(kinds);
+  registerPackShop(kinds);
+  registerSetTiles(kinds);
 }
 
 }  // namespace velmo::shop
