@@ -4,6 +4,7 @@
 #include "shop/earn_tiles.hpp"
 #include "shop/for_you_button.hpp"
 #include "shop/for_you_panel.hpp"
+#include "shop/lessons_tile.hpp"
 #include "shop/level_keeper.hpp"
 #include "shop/panel_hints.hpp"
 #include "shop/promo_tile.hpp"
@@ -18,6 +19,7 @@ void registerShopKinds(core::KindRegistry& kinds) {
   registerPanelHints(kinds);
   registerPromoTile(kinds);
   registerEarnTiles(kinds);
+  registerLessonsTile(kinds);
 }
 
 }  // namespace velmo::shop

@@ -19,7 +19,8 @@ void drawBadge(Canvas& c);         // badge: a pill, a medal or a ribbon with a 
 void drawNotes(Canvas& c);         // notes: a dark strip of lit note signs
 void drawBalloons(Canvas& c);      // balloons: a bunch of balloons on strings
 void drawPlaque(Canvas& c);        // plaque: a crescent moon beside a label
-void drawIllustration(Canvas& c);  // picture: a girl holding her task list
+void drawIllustration(Canvas& c);  // picture: a girl beside her task list (board=video: a video screen)
+void drawLessonSquare(Canvas& c);  // lesson_square: a white card with a coloured word band and a play mark
 void drawEffect(Canvas& c);        // effect: soft lights and shades
 void drawSparkle(Canvas& c);       // sparkle: a four-pointed star and its glow
 void drawCloud(Canvas& c);         // cloud: a soft cloud
