@@ -104,30 +104,6 @@ void emblemAt(cairo_t* cr, double cx, double cy, double r, Rgba accent, Rgba glo
 
 }  // namespace
 
-void drawLessonSquare(Canvas& c) {
-  cairo_t* cr = c.cr;
-  Params& p = c.p;
-  Rgba band = p.colour("band", "#e8312f");
-  double w = c.width, h = c.height, bandTop = h * 0.6;
-  roundedRect(cr, 2, 4, w - 4, h - 4, 8);
-  setColour(cr, {0, 0, 0, 0.35});
-  cairo_fill(cr);
-  roundedRect(cr, 2, 2, w - 4, h - 5, 8);
-  verticalGradient(cr, 2, h - 3, {1, 1, 1, 1}, {0.88, 0.89, 0.92, 1});
-  cairo_fill(cr);
-  roundedRect(cr, 8, bandTop, w - 16, h - bandTop - 6, 5);
-  verticalGradient(cr, bandTop, h - 6, shade(band, 1.2), shade(band, 0.75));
-  cairo_fill(cr);
-  // A small play mark at the band's left end, clear of the word drawn in its middle.
-  double cy = (bandTop + h - 6) / 2, s = (h - bandTop - 6) * 0.28;
-  cairo_move_to(cr, 14, cy - s);
-  cairo_line_to(cr, 14 + s * 1.6, cy);
-  cairo_line_to(cr, 14, cy + s);
-  cairo_close_path(cr);
-  setColour(cr, {1, 1, 1, 0.9});
-  cairo_fill(cr);
-}
-
 std::span<const Style> shellStyles() {
   static constexpr std::array kShellStyles = {
       Style{"logo", drawLogo},
@@ -144,6 +120,7 @@ std::span<const Style> shellStyles() {
       Style{"cloud", drawCloud},
       Style{"head", drawHead},
       Style{"lesson_square", drawLessonSquare},
+      Style{"tutorial_page", drawTutorialPage},
   };
   return kShellStyles;
 }
