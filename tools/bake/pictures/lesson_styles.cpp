@@ -18,17 +18,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr Rgba kNote{0.1, 0.7, 1, 1}, kLine{0.3, 0.9, 1, 1}, kGold{1, 0.82, 0.25, 1}, kRed{0.93, 0.2, 0.2, 1};
 constexpr Rgba kInk{1, 1, 1, 1};
 
-std::vector<std::string> splitBars(const std::string& text) {
-  std::vector<std::string> rows;
-  for (std::size_t from = 0; from <= text.size();) {
-    std::size_t bar = text.find('|', from);
-    if (bar == std::string::npos) bar = text.size();
-    rows.push_back(text.substr(from, bar - from));
-    from = bar + 1;
-  }
-  return rows;
-}
-
 void notePill(cairo_t* cr, double x, double y, double w, double h, Rgba face) {
   roundedRect(cr, x, y, w, h, h / 2);
   verticalGradient(cr, y, y + h, shade(face, 1.3), shade(face, 0.75));
@@ -184,8 +173,8 @@ void drawTutorialPage(Canvas& c) {
   cairo_t* cr = c.cr;
   Params& p = c.p;
   const std::string language = p.text("lang", "tr");
-  const std::vector<std::string> rows = splitBars(p.text("body"));
-  const std::vector<std::string> words = splitBars(p.text("words"));
+  const std::vector<std::string> rows = splitLines(p.text("body"));
+  const std::vector<std::string> words = splitLines(p.text("words"));
   const std::string diagram = p.text("diagram", "fall");
   if (diagram != "fall" && diagram != "targets" && diagram != "combo" && diagram != "miss" &&
       diagram != "pause")
