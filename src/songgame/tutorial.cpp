@@ -114,8 +114,6 @@ class TapPrompt : public DueAfterWait {
     if (alpha >= kBlinkTop - kBlinkSlack) alpha = kBlinkLow;
   }
   void onRelease(const core::PointerEvent&) override {
-    if (tapped_) return;
-    tapped_ = true;
     // A tap before the prompt was due: its timer would still show the finger later, and nothing
     // would take it away again.
     setTimer(0, core::kTimerOff);
@@ -128,9 +126,6 @@ class TapPrompt : public DueAfterWait {
     w.activateAll("sonum");
     setTimer(1, kPracticeEnd);
   }
-
- private:
-  bool tapped_ = false;
 };
 
 class PromptCaption : public DueAfterWait {
