@@ -5,6 +5,7 @@
 #include "keyboard/keyboard_kinds.hpp"
 #include "rhythm/rhythm_kinds.hpp"
 #include "screens/keyboard_screen.hpp"
+#include "screens/lesson_screens.hpp"
 #include "screens/name_screens.hpp"
 #include "screens/practice_screen.hpp"
 #include "screens/result_rooms.hpp"
@@ -48,6 +49,7 @@ void layOutScreens(core::ScreenRegistry& screens) {
   layOutSongRooms(screens);
   layOutResultRooms(screens);
   layOutSongGameScreens(screens);
+  layOutLessonScreens(screens);
 }
 
 }  // namespace velmo::screens

@@ -64,7 +64,7 @@ constexpr Spot kLevelKeeper[] = {
 constexpr Slot kRhythmBand[] = {
     {"o_satin_al_reklamx", 226, 6, 44, 40, Role::Control, Placed::Now},
     {"o_tema_dugme", 272, 6, 44, 40, Role::Control, Placed::Later},
-    {"o_video_ogreticisi", 318, 6, 44, 40, Role::Control, Placed::Later},
+    {"o_video_ogreticisi", 318, 6, 44, 40, Role::Control, Placed::Now},
     {"o_ders_ac_ikonu", 364, 6, 44, 40, Role::Control, Placed::Now},
     // The achievements page's button, before the title badge.
     {"o_basarimlar2", 412, 6, 44, 40, Role::Control, Placed::Now},

@@ -4,6 +4,7 @@
 #include "shop/earn_tiles.hpp"
 #include "shop/for_you_button.hpp"
 #include "shop/for_you_panel.hpp"
+#include "shop/lessons_tile.hpp"
 #include "shop/level_keeper.hpp"
 #include "shop/pack_shop.hpp"
 #include "shop/panel_hints.hpp"
@@ -22,6 +23,7 @@ void registerShopKinds(core::KindRegistry& kinds) {
   registerEarnTiles(kinds);
   registerPackShop(kinds);
   registerSetTiles(kinds);
+  registerLessonsTile(kinds);
 }
 
 }  // namespace velmo::shop

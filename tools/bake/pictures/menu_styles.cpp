@@ -492,13 +492,7 @@ void drawCard(Canvas& c) {
   setColour(cr, withAlpha(glow, 0.5));
   cairo_rectangle(cr, 24, 40, w - 48, 1);
   cairo_fill(cr);
-  std::vector<std::string> rows;
-  for (std::size_t from = 0; from <= lines.size();) {
-    std::size_t bar = lines.find('|', from);
-    if (bar == std::string::npos) bar = lines.size();
-    rows.push_back(lines.substr(from, bar - from));
-    from = bar + 1;
-  }
+  const std::vector<std::string> rows = splitLines(lines);
   LabelStyle lineStyle;
   lineStyle.size = 12;
   lineStyle.font = "DejaVu Sans Condensed";
