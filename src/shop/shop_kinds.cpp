@@ -7,6 +7,8 @@
 #include "shop/level_keeper.hpp"
 #include "shop/panel_hints.hpp"
 #include "shop/promo_tile.hpp"
+#include "shop/social_row.hpp"
+#include "shop/visit_tiles.hpp"
 
 namespace velmo::shop {
 
@@ -18,6 +20,8 @@ void registerShopKinds(core::KindRegistry& kinds) {
   registerPanelHints(kinds);
   registerPromoTile(kinds);
   registerEarnTiles(kinds);
+  registerVisitTiles(kinds);
+  registerSocialRow(kinds);
 }
 
 }  // namespace velmo::shop
