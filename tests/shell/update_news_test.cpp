@@ -184,14 +184,16 @@ TEST(UpdateNotices, ArabicShowsItsOwnSecondStepAndPremiumPromoAndThePromoKeepsIt
   EXPECT_EQ(w.pictureOf(*w.first("o_guncelleme_yeni_arka")), "arka_gunc");
 }
 
-// Every button that leaves a screen of the road, and where it leads.
-struct WayOut {
+// A tap on a screen of the road, once the tapped object has come in, and what it leads to.
+struct Tap {
   const char* screen;
   const char* kind;
   int wait;
-  const char* to;
+  const char* leadsTo;  // a screen, or a link kind
 };
-constexpr WayOut kWaysOut[] = {
+
+// Every button that leaves a screen of the road.
+constexpr Tap kWaysOut[] = {
     {"yeni_guncel_odasi", "yeni_gun_geri", 25, "room261"},
     {"yeni_guncel_odasi", "hayir_snra", 1, "room261"},
     {"yeni_guncel_odasi", "o_hayir_sagol", 1, "yardim_alani"},
@@ -200,11 +202,11 @@ constexpr WayOut kWaysOut[] = {
 };
 
 TEST(UpdateScreens, EveryWayOutLeadsWhereItSays) {
-  for (const WayOut& o : kWaysOut) {
+  for (const Tap& o : kWaysOut) {
     ShellWorld w(o.screen);
     w.frames(o.wait);
     w.run(std::string("tap ") + o.kind + "\nframes 1\n");
-    EXPECT_EQ(w.world().screen(), o.to) << o.screen << " " << o.kind;
+    EXPECT_EQ(w.world().screen(), o.leadsTo) << o.screen << " " << o.kind;
   }
 }
 
@@ -219,13 +221,7 @@ TEST(UpdateScreens, TheShowMeButtonSavesItsFlagAndStopsTheSoundBeforeTheVideoPag
 }
 
 // Every plain link and promo of the two screens, with the network off: no check, the page opens.
-struct Link {
-  const char* screen;
-  const char* kind;
-  int wait;
-  const char* link;
-};
-constexpr Link kLinks[] = {
+constexpr Tap kLinks[] = {
     {"yardim_alani", "webe", 1, "website"},
     {"yardim_alani", "faceye", 1, "facebook"},
     {"yardim_alani", "o_gizlilik", 1, "privacy"},
@@ -238,14 +234,14 @@ constexpr Link kLinks[] = {
 };
 
 TEST(UpdateScreens, EveryLinkOpensItsPageOfflineToo) {
-  for (const Link& l : kLinks) {
+  for (const Tap& l : kLinks) {
     ShellWorld w(l.screen);
     w.run("net off\n");
     w.frames(l.wait);
     w.run(std::string("tap ") + l.kind + "\n");
     const std::vector<std::string> urls = w.logged("url");
     ASSERT_EQ(urls.size(), 1u) << l.kind;
-    EXPECT_NE(urls[0].find("url " + std::string(l.link)), std::string::npos) << l.kind;
+    EXPECT_NE(urls[0].find("url " + std::string(l.leadsTo)), std::string::npos) << l.kind;
   }
 }
 
