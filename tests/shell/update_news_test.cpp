@@ -158,6 +158,29 @@ TEST(UpdateNotices, TheSlidersComeInFromOffScreenAndStop) {
   }
 }
 
+// The two-step notice unfolds from frame 120 and holds at 1; the glowing promo brightens from frame 40
+// with no hold; the warning caption from frame 30, held at 1.
+TEST(UpdateNotices, TheUnfoldsAndFadesKeepTheirTimersAndSteps) {
+  struct Sample {
+    int frame;
+    double mer, promo, caption;
+  };
+  const Sample samples[] = {
+      {29, 0, 0, 0}, {39, 0, 0, 0.5}, {60, 0, 1.05, 1}, {119, 0, 4, 1}, {125, 0.3, 4.3, 1}, {200, 1, 8.05, 1},
+  };
+  ShellWorld w("yeni_guncel_odasi");
+  int at = 0;
+  for (const Sample& s : samples) {
+    w.frames(s.frame - at);
+    at = s.frame;
+    EXPECT_NEAR(w.first("o_mer_0")->yscale, s.mer, 1e-9) << s.frame;
+    EXPECT_EQ(w.first("o_mer_0")->xscale, 1) << s.frame;
+    EXPECT_NEAR(w.first("parlat_reklam")->alpha, s.promo, 1e-9) << s.frame;
+    EXPECT_NEAR(w.first("o_uyari_m_1")->alpha, s.caption, 1e-9) << s.frame;
+  }
+  EXPECT_EQ(w.first("o_mer_0")->yscale, 1) << "held at exactly 1";
+}
+
 TEST(UpdateNotices, LeavingWhileTheSecondStepShowsLeavesTheNoticeUnseen) {
   ShellWorld w("yeni_guncel_odasi");
   w.frames(145);

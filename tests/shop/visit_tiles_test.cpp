@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "support/shell_world.hpp"
 
 namespace velmo::testing {
@@ -111,6 +113,22 @@ TEST(VisitTiles, ArabicShowsItsOwnOfferAndTheEnglishOfflineText) {
   w.run("net off\ntap o_insta_logo_tr\n");
   EXPECT_EQ(w.overlayTexts(), std::vector<std::string>{"NO iNTERNET!"});
   EXPECT_EQ(w.pictureOf(*w.first("o_insta_logo_tr")), "instagram_logo_ar");
+}
+
+TEST(VisitTiles, TheOfflineTextStandsBesideTheTileWhereTheStripHasMovedIt) {
+  Fixture w;
+  w.run("net off\ntap o_sosyal_qorvit_logo\n");
+  core::Instance* tile = w.first("o_sosyal_qorvit_logo");
+  tile->x -= 150;  // as the strip's drag moves it
+  w.frames(1);
+  const gfx::TextCommand* text = nullptr;
+  for (const auto& command : w.world().drawList().overlay())
+    if (const auto* t = std::get_if<gfx::TextCommand>(&command)) text = t;
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, "iNTERNET YOK!");
+  EXPECT_EQ(text->x, tile->x + 80);
+  EXPECT_EQ(text->y, tile->y - 40);
+  EXPECT_EQ(text->halign, gfx::HAlign::Right);
 }
 
 TEST(VisitTiles, ARewardTakenInAnEarlierRunShowsTakenAndNeverPays) {
