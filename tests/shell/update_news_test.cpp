@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "support/shell_world.hpp"
 
@@ -215,6 +216,15 @@ struct Tap {
   const char* leadsTo;  // a screen, or a link kind
 };
 
+// A world on the tap's screen, offline, once the tap has been made.
+std::unique_ptr<ShellWorld> tapped(const Tap& t) {
+  auto w = std::make_unique<ShellWorld>(t.screen);
+  w->run("net off\n");
+  w->frames(t.wait);
+  w->run(std::string("tap ") + t.kind + "\nframes 1\n");
+  return w;
+}
+
 // Every button that leaves a screen of the road.
 constexpr Tap kWaysOut[] = {
     {"yeni_guncel_odasi", "yeni_gun_geri", 25, "room261"},
@@ -225,12 +235,8 @@ constexpr Tap kWaysOut[] = {
 };
 
 TEST(UpdateScreens, EveryWayOutLeadsWhereItSays) {
-  for (const Tap& o : kWaysOut) {
-    ShellWorld w(o.screen);
-    w.frames(o.wait);
-    w.run(std::string("tap ") + o.kind + "\nframes 1\n");
-    EXPECT_EQ(w.world().screen(), o.leadsTo) << o.screen << " " << o.kind;
-  }
+  for (const Tap& o : kWaysOut)
+    EXPECT_EQ(tapped(o)->world().screen(), o.leadsTo) << o.screen << " " << o.kind;
 }
 
 TEST(UpdateScreens, TheShowMeButtonSavesItsFlagAndStopsTheSoundBeforeTheVideoPage) {
@@ -258,11 +264,7 @@ constexpr Tap kLinks[] = {
 
 TEST(UpdateScreens, EveryLinkOpensItsPageOfflineToo) {
   for (const Tap& l : kLinks) {
-    ShellWorld w(l.screen);
-    w.run("net off\n");
-    w.frames(l.wait);
-    w.run(std::string("tap ") + l.kind + "\n");
-    const std::vector<std::string> urls = w.logged("url");
+    const std::vector<std::string> urls = tapped(l)->logged("url");
     ASSERT_EQ(urls.size(), 1u) << l.kind;
     EXPECT_NE(urls[0].find("url " + std::string(l.leadsTo)), std::string::npos) << l.kind;
   }
