@@ -18,7 +18,7 @@ struct LinkRow {
 std::span<const LinkRow> linkTable();
 // "" for a kind that is not in the table.
 std::string_view linkAddress(std::string_view kind);
-// Opens the link of `kind` in the system browser, whatever the network state.
+// Opens the page of a link kind in the system browser. No connection is tested: the browser tells.
 void openLink(const services::Services& services, std::string_view kind);
 
 struct AdUnitRow {

@@ -13,6 +13,7 @@
 #include "screens/song_rooms.hpp"
 #include "screens/start_screens.hpp"
 #include "screens/test_screen.hpp"
+#include "screens/update_screens.hpp"
 #include "shell/keyboard_shell.hpp"
 #include "shell/name_kinds.hpp"
 #include "shell/shell_kinds.hpp"
@@ -50,6 +51,7 @@ void layOutScreens(core::ScreenRegistry& screens) {
   layOutResultRooms(screens);
   layOutSongGameScreens(screens);
   layOutLessonScreens(screens);
+  layOutUpdateScreens(screens);
 }
 
 }  // namespace velmo::screens

@@ -133,6 +133,10 @@ constexpr Slot kRhythmBand[] = {
     {"bankC_kapali", 464, 164, 40, 36, Role::Control, Placed::Now},
     {"bankD_kapali", 508, 164, 40, 36, Role::Control, Placed::Now},
     {"bankE_kapali", 552, 164, 40, 36, Role::Control, Placed::Now},
+    // The update button between bank E and tempo minus, its shine over it, its badge on its corner.
+    {"powder", 594, 164, 44, 36, Role::Control, Placed::Now},
+    {"o_parlat_ikonu_o", 594, 164, 44, 36, Role::Lamp, Placed::Now},
+    {"powder_logo", 624, 166, 12, 12, Role::Lamp, Placed::Now, 6, 6},
     {"o_kap_tusluklar", 628, 204, 92, 40, Role::Cover, Placed::Now},  // over styles 9 and 10
     {"eksi", 640, 164, 40, 36, Role::Control, Placed::Now},
     {"art_", 684, 164, 40, 36, Role::Control, Placed::Now},
@@ -269,6 +273,9 @@ constexpr Spot kTopBand[] = {
     {"o_menu_dugme", 0, 0},
 };
 
+// The see-you-soon picture the update button's closing fade brings out, over the middle of the screen.
+constexpr Spot kUpdateFarewell[] = {{"o_gorusmek_uzere_acma", 400, 200}};
+
 // The chooser: black keys on or off.
 constexpr Spot kChooser[] = {
     {"bemol_arka", 0, 0},
@@ -297,6 +304,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kRhythmBand);
   place(screens, kKeyboardScreen, kAccentEngine);
   place(screens, kKeyboardScreen, kVoiceBank);
+  place(screens, kKeyboardScreen, kUpdateFarewell);
 
   place(screens, kBlackKeyScreen, kBlackKeys);
   place(screens, kBlackKeyScreen, kBlackMode);

@@ -10,6 +10,8 @@
 #include "shop/panel_hints.hpp"
 #include "shop/promo_tile.hpp"
 #include "shop/set_tiles.hpp"
+#include "shop/social_row.hpp"
+#include "shop/visit_tiles.hpp"
 
 namespace velmo::shop {
 
@@ -24,6 +26,8 @@ void registerShopKinds(core::KindRegistry& kinds) {
   registerPackShop(kinds);
   registerSetTiles(kinds);
   registerLessonsTile(kinds);
+  registerVisitTiles(kinds);
+  registerSocialRow(kinds);
 }
 
 }  // namespace velmo::shop
