@@ -11,6 +11,7 @@
 #include "screens/song_game_screens.hpp"
 #include "screens/song_rooms.hpp"
 #include "screens/start_screens.hpp"
+#include "screens/task_screen.hpp"
 #include "screens/test_screen.hpp"
 #include "shell/keyboard_shell.hpp"
 #include "shell/name_kinds.hpp"
@@ -48,6 +49,7 @@ void layOutScreens(core::ScreenRegistry& screens) {
   layOutSongRooms(screens);
   layOutResultRooms(screens);
   layOutSongGameScreens(screens);
+  layOutTaskScreen(screens);
 }
 
 }  // namespace velmo::screens

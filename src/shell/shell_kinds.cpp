@@ -13,6 +13,7 @@
 #include "shell/nickname_loaders.hpp"
 #include "shell/opening_cascade.hpp"
 #include "shell/path_decorations.hpp"
+#include "shell/task_screen.hpp"
 #include "shell/timed_glows.hpp"
 #include "shell/welcome_banner.hpp"
 
@@ -34,6 +35,7 @@ void registerShellKinds(core::KindRegistry& kinds) {
   registerPathDecorations(kinds);
   registerLightBeam(kinds);
   registerLanguagePlaque(kinds);
+  registerTaskScreen(kinds);
 }
 
 }  // namespace velmo::shell
