@@ -17,10 +17,10 @@ constexpr Spot kTour[] = {
 };
 
 // The page over the middle of the rhythm band, clear of the menu's drop-down at its left and above the
-// keys, which stay playable; next at its lower right, close at its upper right.
+// keys, which stay playable; next and close in its title row, left and right of the title.
 constexpr Spot kIntroPages[] = {
     {"taniitim_sayfalar", 240, 96},
-    {"diger_sayfaya", 616, 280},
+    {"diger_sayfaya", 248, 102},
     {"syfas_kapat", 656, 102},
 };
 
