@@ -163,6 +163,7 @@ TEST(GuidedTour, EdgeRowsChangeNoMoreThanTheySay) {
     w.frames(60);
     w.run(tapped("o_c_on") + tapped("tus_aca") + tapped("tus_kapa"));
     EXPECT_EQ(w.first("o_notal")->alpha, 1);
+    EXPECT_NE(w.first("o_c_off"), nullptr);  // the names' switch keeps its off form
     EXPECT_EQ(w.world().count("o_tekrarla"), 0);
     for (const char* kind : {"o_tan_t_m", "o_bbb", "bbanka", "o_tan4", "o_varvar3_acik", "tus_kapa"})
       w.run(tapped(kind));

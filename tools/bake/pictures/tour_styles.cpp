@@ -30,16 +30,17 @@ std::vector<std::string> splitLines(const std::string& text) {
   return rows;
 }
 
-// The tail's two feet on the bubble's edge nearest the tip, a little apart, and the tip.
+// The tail's two feet just inside the bubble's edge nearest the tip, a little apart, and the tip. Inside,
+// so that the face covers the stroke between the feet.
 std::array<Point, 3> tailOf(double bx, double by, double bw, double bh, Point tip, double radius) {
-  constexpr double kFoot = 9;
+  constexpr double kFoot = 9, kInside = 6;
   double inset = radius + kFoot;
   if (tip.y < by || tip.y > by + bh) {
-    double edge = tip.y < by ? by + 1 : by + bh - 1;
+    double edge = tip.y < by ? by + kInside : by + bh - kInside;
     double cx = std::clamp(tip.x, bx + inset, bx + bw - inset);
     return {Point{cx - kFoot, edge}, Point{cx + kFoot, edge}, tip};
   }
-  double edge = tip.x < bx ? bx + 1 : bx + bw - 1;
+  double edge = tip.x < bx ? bx + kInside : bx + bw - kInside;
   double cy = std::clamp(tip.y, by + inset, by + bh - inset);
   return {Point{edge, cy - kFoot}, Point{edge, cy + kFoot}, tip};
 }
@@ -79,7 +80,6 @@ void drawBubble(Canvas& c) {
   cairo_translate(cr, 1.5, 2.5);
   outline(cr, bx, by, bw, bh, kRadius, tailPoints);
   setColour(cr, {0, 0, 0, 0.35});
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr);
   cairo_restore(cr);
   outline(cr, bx, by, bw, bh, kRadius, tailPoints);
@@ -87,9 +87,19 @@ void drawBubble(Canvas& c) {
   cairo_set_line_width(cr, 4);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
-  outline(cr, bx, by, bw, bh, kRadius, tailPoints);
+  // The body and the tail filled one by one: filled as one path, their opposite windings would cancel
+  // where they overlap.
+  roundedRect(cr, bx, by, bw, bh, kRadius);
   verticalGradient(cr, by, by + bh, mix(face, {1, 1, 1, 1}, 0.35), face);
   cairo_fill(cr);
+  if (hasTail) {
+    cairo_move_to(cr, tail[0].x, tail[0].y);
+    cairo_line_to(cr, tail[2].x, tail[2].y);
+    cairo_line_to(cr, tail[1].x, tail[1].y);
+    cairo_close_path(cr);
+    setColour(cr, face);
+    cairo_fill(cr);
+  }
   // Gloss along the top.
   roundedRect(cr, bx + 4, by + 3, bw - 8, bh * 0.35, kRadius - 3);
   setColour(cr, {1, 1, 1, 0.3});
