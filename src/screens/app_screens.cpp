@@ -12,6 +12,7 @@
 #include "screens/song_game_screens.hpp"
 #include "screens/song_rooms.hpp"
 #include "screens/start_screens.hpp"
+#include "screens/task_screen.hpp"
 #include "screens/test_screen.hpp"
 #include "screens/update_screens.hpp"
 #include "shell/keyboard_shell.hpp"
@@ -52,6 +53,7 @@ void layOutScreens(core::ScreenRegistry& screens) {
   layOutSongGameScreens(screens);
   layOutLessonScreens(screens);
   layOutUpdateScreens(screens);
+  layOutTaskScreen(screens);
 }
 
 }  // namespace velmo::screens

@@ -1,5 +1,6 @@
 #include "screens/keyboard_screen.hpp"
 
+#include "screens/keyboard_tour.hpp"
 #include "screens/placement.hpp"
 
 namespace velmo::screens {
@@ -205,6 +206,10 @@ constexpr Slot kRhythmBand[] = {
     {"sesbank_c_kapali", 96, 48, 44, 40, Role::Control, Placed::Now},
     {"sesbank_d_kapali", 143, 48, 44, 40, Role::Control, Placed::Now},
     {"sesbank_e_kapali", 190, 48, 44, 40, Role::Control, Placed::Now},
+    // The top-right corner: the intro button, then the tour's note-name key under its hint.
+    {"o_tanitim_kapali", 714, 48, 42, 40, Role::Control, Placed::Now},
+    {"tus_aca", 758, 48, 42, 40, Role::Control, Placed::Now},
+    {"tus_kapa_isik", 758, 48, 42, 40, Role::Lamp, Placed::Now},
 };
 
 // The voice bank's ten places, on its strip: the band has no free room for them, so they share the
@@ -265,7 +270,8 @@ constexpr Spot kTopBand[] = {
     {"o_pembe", 588, kTray},
     {"o_yavruagzi", 630, kTray},
     {"o_geriy", 672, kTray},
-    {"object30", 760, 72},
+    // The theme knob under the note-name key, which hides it until the key's first release.
+    {"object30", 779, 68},
     // The vibration area before the switch, which shows or hides it.
     {"titresim_alani", 0, 320},
     {"o_titresim_kapali", 606, kTop},
@@ -301,10 +307,12 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kControlDecorations);
   place(screens, kKeyboardScreen, kLevelKeeper);
   place(screens, kKeyboardScreen, kTopBand);
+  layOutKeyboardTour(screens, kKeyboardScreen);
   place(screens, kKeyboardScreen, kRhythmBand);
   place(screens, kKeyboardScreen, kAccentEngine);
   place(screens, kKeyboardScreen, kVoiceBank);
   place(screens, kKeyboardScreen, kUpdateFarewell);
+  layOutIntroPages(screens, kKeyboardScreen);
 
   place(screens, kBlackKeyScreen, kBlackKeys);
   place(screens, kBlackKeyScreen, kBlackMode);
@@ -313,6 +321,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kBlackKeyScreen, kRhythmBand);
   place(screens, kBlackKeyScreen, kAccentEngine);
   place(screens, kBlackKeyScreen, kVoiceBank);
+  layOutIntroPages(screens, kBlackKeyScreen);
 
   place(screens, kChooserScreen, kChooser);
 }

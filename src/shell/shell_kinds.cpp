@@ -15,6 +15,7 @@
 #include "shell/opening_cascade.hpp"
 #include "shell/path_decorations.hpp"
 #include "shell/screen_fades.hpp"
+#include "shell/task_screen.hpp"
 #include "shell/timed_glows.hpp"
 #include "shell/update_button.hpp"
 #include "shell/update_notices.hpp"
@@ -44,6 +45,7 @@ void registerShellKinds(core::KindRegistry& kinds) {
   registerUpdateScreen(kinds);
   registerUpdateNotices(kinds);
   registerLinkButtons(kinds);
+  registerTaskScreen(kinds);
 }
 
 }  // namespace velmo::shell
