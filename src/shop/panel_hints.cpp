@@ -5,6 +5,7 @@
 
 #include "platform/core/path.hpp"
 #include "shop/anime_tile.hpp"
+#include "shop/set_tiles.hpp"
 #include "shop/shop_names.hpp"
 
 namespace velmo::shop {
@@ -79,6 +80,10 @@ void AnimationTrigger::onCollision(core::Instance& other) {
     world().changeKind(*this, kTriggerB, false);
     return;
   }
+  if (restartSetBadges(world(), other, row() == kStateA)) {
+    world().changeKind(*this, row() == kStateA ? kTriggerB : kTriggerA, false);
+    return;
+  }
   if (row() == kStateA && other.isKind("o_org_reklam_kare")) {
     world().forEach("o_org_reklam_on", [](core::Instance& overlay) { overlay.xscale = overlay.yscale = 0; });
     world().changeKind(*this, kTriggerB, false);
@@ -92,8 +97,13 @@ void registerPanelHints(core::KindRegistry& kinds) {
       .picture("animasyon_baslatici")
       .depth(-1111121)
       .collidesWith("o_org_reklam_kare")
-      .collidesWith("o_anime_temasi_kare2");
-  kinds.add<AnimationTrigger>(kTriggerB, kStateB).picture("animasyon_baslatici").depth(-1111121);
+      .collidesWith("o_anime_temasi_kare2")
+      .collidesWith("o_arabesk_set_2");
+  kinds.add<AnimationTrigger>(kTriggerB, kStateB)
+      .picture("animasyon_baslatici")
+      .depth(-1111121)
+      .collidesWith("o_arabesk_set_kare")
+      .collidesWith("o_arabik_set_kare");
 }
 
 }  // namespace velmo::shop

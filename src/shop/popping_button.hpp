@@ -1,8 +1,8 @@
 #pragma once
-// A button of the shop's panels: it acts on a tap (the strip's rule), pops in as its PopIn says and,
+// A button of the shop's panels: it acts on a tap (the strip's rule), pops in as its Appear says and,
 // when it has pictures by language, shows the one of `dil` every frame.
 
-#include "shop/pop_in.hpp"
+#include "shop/appear.hpp"
 #include "shop/strip.hpp"
 
 namespace velmo::shop {
@@ -23,7 +23,7 @@ class PoppingButton : public StripButton {
   }
 
  protected:
-  PopIn pop_;
+  Appear pop_;
   LanguagePictures pictures_;
 };
 

@@ -5,12 +5,17 @@
 #include "shop/earn_tiles.hpp"
 #include "shop/for_you_button.hpp"
 #include "shop/for_you_panel.hpp"
+#include "shop/lessons_tile.hpp"
 #include "shop/level_keeper.hpp"
+#include "shop/pack_shop.hpp"
 #include "shop/panel_hints.hpp"
 #include "shop/promo_tile.hpp"
+#include "shop/set_tiles.hpp"
+#include "shop/social_row.hpp"
 #include "shop/theme_button.hpp"
 #include "shop/theme_panel.hpp"
 #include "shop/theme_previews.hpp"
+#include "shop/visit_tiles.hpp"
 
 namespace velmo::shop {
 
@@ -26,6 +31,11 @@ void registerShopKinds(core::KindRegistry& kinds) {
   registerThemePreviews(kinds);
   registerThemeButton(kinds);
   registerAnimeTile(kinds);
+  registerPackShop(kinds);
+  registerSetTiles(kinds);
+  registerLessonsTile(kinds);
+  registerVisitTiles(kinds);
+  registerSocialRow(kinds);
 }
 
 }  // namespace velmo::shop

@@ -70,7 +70,7 @@ class StripScroller : public app::Object {
   double flickVelX = 0;
 
  protected:
-  // What the drag moves; the for-you strip's kinds unless a panel of its own says otherwise.
+  // What it drags: the strip's moving kinds, unless a panel of its own scrolls others.
   virtual std::span<const std::string_view> movingKinds() const { return movingStripKinds(); }
 
  private:

@@ -4,9 +4,10 @@
 
 namespace velmo::shop {
 
-void openFromStrip(core::World& world, std::string_view backdropKind) {
-  world.create(backdropKind, 0, 0);
+core::Instance* openFromStrip(core::World& world, std::string_view backdrop) {
+  core::Instance* made = world.create(backdrop, 0, 0);
   leaveForSubPanel(world);
+  return made;
 }
 
 }  // namespace velmo::shop

@@ -1,8 +1,7 @@
 #pragma once
-// What every tile of the for-you strip that opens a sub-panel does: it builds the sub-panel by creating
-// its backdrop at (0, 0), then removes the strip's 35 kinds. The balance display stays and goes on
-// showing the balance over the sub-panel, and a running hand hint (with its backing) runs on until it
-// ends by itself; the main-screen set stays frozen.
+// What a strip tile does when it opens a sub-panel: the sub-panel's backdrop comes first (its creation
+// builds the sub-panel), then the strip goes: its 35 kinds, but not the balance display, nor a hand
+// hint that is still running with its backing. The main-screen set stays frozen throughout.
 
 #include <string_view>
 
@@ -10,6 +9,7 @@
 
 namespace velmo::shop {
 
-void openFromStrip(core::World& world, std::string_view backdropKind);
+// Returns the backdrop just made.
+core::Instance* openFromStrip(core::World& world, std::string_view backdrop);
 
 }  // namespace velmo::shop

@@ -6,7 +6,7 @@
 
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"
-#include "shop/pop_in.hpp"
+#include "shop/appear.hpp"
 #include "shop/popping_button.hpp"
 
 namespace velmo::shop {
@@ -29,7 +29,7 @@ class ThemePreview : public app::Object {
   void onDrawOverlay(gfx::Canvas& canvas) override;
 
  private:
-  PopIn pop_{4, 0.2};
+  Appear pop_{4, 0.2};
 };
 
 class PreviewArrow : public app::Object {
@@ -38,7 +38,7 @@ class PreviewArrow : public app::Object {
   void onStep() override;
 
  private:
-  PopIn pop_{0, 0.2, true};
+  Appear pop_{0, 0.2, true};
 };
 
 class PreviewBackButton : public PoppingButton {

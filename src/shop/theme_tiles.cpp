@@ -111,7 +111,7 @@ void PaidThemeButton::onStep() {
 }
 
 void PaidThemeButton::onDrawOverlay(gfx::Canvas& canvas) {
-  if (!owned() || !PopIn::done(*this)) return;
+  if (!owned() || !Appear::done(*this)) return;
   drawUseLabel(canvas, x, y - 10, g().renk == theme().renk, g().dil, 10);
 }
 

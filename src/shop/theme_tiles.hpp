@@ -9,7 +9,7 @@
 
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"
-#include "shop/pop_in.hpp"
+#include "shop/appear.hpp"
 #include "shop/popping_button.hpp"
 #include "shop/theme_table.hpp"
 
@@ -19,7 +19,7 @@ namespace velmo::shop {
 class ThemeSelector : public StripButton {
  protected:
   void select(double renk, double labelX, double labelY, double flashX, double flashY);
-  PopIn pop_;
+  Appear pop_;
 };
 
 class ThemeTile : public ThemeSelector {
@@ -69,7 +69,7 @@ class SelectionLabel : public app::Object {
   void onStep() override;
 
  private:
-  PopIn pop_{13, 0.2};
+  Appear pop_{13, 0.2};
 };
 
 void registerThemeTiles(core::KindRegistry& kinds);

@@ -1,6 +1,6 @@
 #pragma once
-// The shared appear animation of the shop's panels: from scale 0, after a delay counted from creation,
-// the scale grows by a step a frame until exactly 1 (on both axes, or the width only).
+// The appear animation of the theme panel and its previews: from scale 0, after a delay counted from
+// creation, the scale grows by a step a frame until exactly 1 (on both axes, or the width only).
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace velmo::shop {
 
-struct PopIn {
+struct Appear {
   int delay = 0;
   double step = 0.2;
   bool widthOnly = false;
