@@ -19,6 +19,9 @@ constexpr int kTapPriority = 1;
 constexpr int kHitPriority = 0;
 constexpr double kLabelRise = 10;
 constexpr const char* kVoiceDisplay = "o_ekran_ses";
+// The pads lie under the menu's drop-down: just behind the controls' depth, so that the drop-down's
+// backdrop, which keeps the touches on it from what lies behind, keeps them from the pads too.
+constexpr double kPadDepth = 1;
 
 }  // namespace
 
@@ -101,7 +104,8 @@ void FavouritePad::runAction(double value) {
 }
 
 void FavouritePad::onDrawOverlay(gfx::Canvas& canvas) {
-  if (!labelsOn()) return;
+  // Nor over the menu's drop-down: the labels are texts of the layer above every picture.
+  if (!labelsOn() || g().kapatbunu != 0) return;
   const double value = slotValue();
   const char* code = padCodeOf(value);
   if (!code) return;
@@ -113,7 +117,8 @@ void FavouritePad::onDrawOverlay(gfx::Canvas& canvas) {
 
 void registerFavouritePads(core::KindRegistry& kinds) {
   int row = 0;
-  for (const PadRow& p : kPads) kinds.add<FavouritePad>(p.kind, row++).picture(kRestingPadPicture);
+  for (const PadRow& p : kPads)
+    kinds.add<FavouritePad>(p.kind, row++).picture(kRestingPadPicture).depth(kPadDepth);
 }
 
 }  // namespace velmo::favourites
