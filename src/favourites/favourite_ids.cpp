@@ -82,6 +82,20 @@ PictureClass pictureClassOf(double v) {
   return PictureClass::None;
 }
 
+const char* classPictureOf(double value, const ClassPictures& pictures) {
+  switch (pictureClassOf(value)) {
+    case PictureClass::Rhythm:
+      return pictures.rhythm;
+    case PictureClass::Voice:
+      return pictures.voice;
+    case PictureClass::KitHit:
+      return pictures.kitHit;
+    case PictureClass::None:
+      break;
+  }
+  return nullptr;
+}
+
 IdKind idKindOf(double value) {
   const int id = wholeIdOf(value);
   if (id >= 1 && id <= kLastRhythm) return IdKind::Rhythm;

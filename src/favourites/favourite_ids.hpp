@@ -17,6 +17,14 @@ namespace velmo::favourites {
 enum class PictureClass { None, Rhythm, Voice, KitHit };
 PictureClass pictureClassOf(double value);
 
+// A pad's or a square's pictures by class; the picture for a value, or nullptr when it has none.
+struct ClassPictures {
+  const char* rhythm;
+  const char* voice;
+  const char* kitHit;
+};
+const char* classPictureOf(double value, const ClassPictures& pictures);
+
 // Kinds of the ids in use; None for 0 and every value outside the table.
 enum class IdKind { None, Rhythm, Voice, KitHit };
 IdKind idKindOf(double value);

@@ -47,19 +47,8 @@ void FavouritePad::onTimer(int index) {
 
 void FavouritePad::onStep() {
   if (!labelsOn()) return;
-  switch (pictureClassOf(slotValue())) {
-    case PictureClass::Rhythm:
-      setPicture(kRhythmPadPicture);
-      break;
-    case PictureClass::Voice:
-      setPicture(pad().pinkPicture);
-      break;
-    case PictureClass::KitHit:
-      setPicture(kKitHitPadPicture);
-      break;
-    case PictureClass::None:
-      break;
-  }
+  if (const char* p = classPictureOf(slotValue(), {kRhythmPadPicture, pad().pinkPicture, kKitHitPadPicture}))
+    setPicture(p);
 }
 
 void FavouritePad::onPress(const core::PointerEvent&) {

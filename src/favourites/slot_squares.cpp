@@ -51,19 +51,9 @@ void SlotSquare::onStep() {
       grown_ = true;
     }
   }
-  switch (pictureClassOf(app::favouriteSlot(g(), number()))) {
-    case PictureClass::Rhythm:
-      setPicture(kRhythmSquare);
-      break;
-    case PictureClass::Voice:
-      setPicture(kVoiceSquare);
-      break;
-    case PictureClass::KitHit:
-      setPicture(kKitHitSquare);
-      break;
-    case PictureClass::None:
-      break;
-  }
+  if (const char* p =
+          classPictureOf(app::favouriteSlot(g(), number()), {kRhythmSquare, kVoiceSquare, kKitHitSquare}))
+    setPicture(p);
 }
 
 void SlotSquare::onPress(const core::PointerEvent&) {

@@ -3,8 +3,6 @@
 // file or the new one.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -13,6 +11,7 @@
 
 #include "app/favourite_slots.hpp"
 #include "platform/scratch_dir.hpp"
+#include "support/killed_child.hpp"
 
 namespace velmo::testing {
 namespace {
@@ -85,9 +84,7 @@ TEST_F(SlotFile, AKilledStoreLeavesTheOldOrTheNewFile) {
   const std::string before = "[Score]\nScore1=11\nScore2=85\nScore9=163\n";
   for (int round = 0; round < 20; ++round) {
     put(before);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(runKilledAfter(150 * round, [&] {
       app::Context c;
       services::Settings s(dir.path().string());
       app::loadFavouriteSlots(c, &s);
@@ -95,12 +92,7 @@ TEST_F(SlotFile, AKilledStoreLeavesTheOldOrTheNewFile) {
         app::favouriteSlot(c.globals, 5) = 100 + i;
         app::saveFavouriteSlot(c, s, 5);
       }
-      ::_exit(0);
-    }
-    ::usleep(static_cast<useconds_t>(150 * round));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    }));
     context = app::Context{};
     app::loadFavouriteSlots(context, &settings);
     EXPECT_EQ(slot(1), 11) << text();
