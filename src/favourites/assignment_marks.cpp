@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kCancelPictures[] = {"fav_iptal", "fav_iptal_in", "fav_iptal_ar"};
 constexpr double kRise = 0.1, kFall = 0.05;
+constexpr double kFavouriteIconDepth = -11111112;
 
 }  // namespace
 
@@ -40,6 +41,8 @@ void DoneMark::onStep() {
 void registerAssignmentMarks(core::KindRegistry& kinds) {
   kinds.add<CancelButton>(kCancelButton).picture("fav_iptal").depth(app::kFavouriteCancelDepth);
   kinds.add<DoneMark>(kDoneMark).picture("tamam_sutu").depth(app::kSlotSquareDepth);
+  // A kind no code creates; a layout could stand it in a list, where the close button takes it away.
+  kinds.add<core::Instance>("o_favori_icon").picture("favori_icon").depth(kFavouriteIconDepth);
 }
 
 }  // namespace velmo::favourites

@@ -2,7 +2,8 @@
 // The two objects that stand in the list close button's place around assignment mode: the cancel
 // button `o_favori_iptal`, which ends the mode without a done mark and keeps what was stored, and the
 // done mark `o_tamam_sutu`, which blinks over the close button once a store has ended the mode or the
-// list's backdrop was pressed (the open list's title plate then clears its kind of pad marker).
+// list's backdrop was pressed (the open list's title plate then clears its kind of pad marker); and
+// `o_favori_icon`, a kind without behaviour that only a layout would stand in a list.
 
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"
