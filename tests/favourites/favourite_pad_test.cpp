@@ -65,6 +65,14 @@ TEST(FavouritePad, ARhythmIdRestartsItsPlayerBelowThePadAndSetsTheRunningFlag) {
   }
 }
 
+TEST(FavouritePad, EveryRhythmIdHasItsStarterAndNoOtherIdHasOne) {
+  RhythmWorld w;
+  for (int id = 0; id <= 340; ++id) {
+    const bool rhythm = (id >= 1 && id <= 80) || (id >= 181 && id <= 198);
+    EXPECT_EQ(w.world().kinds().find("ritim_baslat_" + std::to_string(id)) != core::kNoKind, rhythm) << id;
+  }
+}
+
 TEST(FavouritePad, PressingTheSameRhythmPadAgainRestartsOneLoop) {
   PadWorld w(2, 11);
   w.press(pad(2));
@@ -179,6 +187,10 @@ TEST(FavouritePad, ShowsTheCodeInTheColourOfItsClassOnThePictureOfItsClass) {
     EXPECT_EQ(label->text, c.code) << c.id;
     EXPECT_EQ(label->colour, c.colour) << c.id;
     EXPECT_EQ(label->halign, gfx::HAlign::Center) << c.id;
+    // Under the open menu's drop-down the codes would float over its items.
+    w.globals().kapatbunu = 1;
+    w.frames(1);
+    EXPECT_EQ(w.labelAt(*p), nullptr) << c.id;
   }
 }
 
