@@ -27,7 +27,8 @@ constexpr ItemRow kItems[] = {
     {"o_cikis_tusu", "o_cikistusu_kapali", "menu_kapat", 20, Action::Close},
 };
 constexpr int kItemCount = static_cast<int>(std::size(kItems));
-constexpr double kBackdropDepth = -55, kItemDepth = -58;
+// In front of the fader handles (-100), which stand under the drop-down.
+constexpr double kBackdropDepth = -105, kItemDepth = -108;
 
 // Open forms are rows 0..4 of the family, closed forms 5..9.
 const ItemRow* openRow(int row) {
@@ -45,7 +46,12 @@ void closeMenu(core::Instance& item, app::Globals& g) {
 }  // namespace
 
 void MenuItem::onCreate() {
-  if (const ItemRow* r = openRow(row())) startSteppedFade(*this, r->fadeFrom);
+  const ItemRow* r = openRow(row());
+  if (!r) return;
+  // The open form comes from a closed one in place, which keeps the closed form's depth: take the open
+  // form's own, or the controls of the rhythm band would draw over the dropped-down menu.
+  depth = row() == 0 ? kBackdropDepth : kItemDepth;
+  startSteppedFade(*this, r->fadeFrom);
 }
 
 void MenuItem::onTimer(int timer) {
