@@ -11,6 +11,7 @@
 #include "platform/core/world.hpp"
 #include "platform/gfx/font_table.hpp"
 #include "platform/sdl/desktop_hooks.hpp"
+#include "platform/sdl/draw_damage.hpp"
 
 namespace velmo::sdl {
 
@@ -50,6 +51,8 @@ class DesktopWindow {
   void sendKey(int code, bool down);
   // How many frames were painted and shown so far (a frame whose picture did not change is not).
   std::int64_t paintedFrames() const;
+  // The same with how many were painted in part and how many output pixels were painted in all.
+  const PaintCounts& paintCounts() const;
   // The layer of the last frame shown, as an 800 x 480 PNG.
   bool screenshot(const std::string& path, std::string& error);
 
