@@ -86,11 +86,14 @@ int main(int argc, char** argv) {
   double cpuBefore = cpuSeconds();
   auto wallBefore = std::chrono::steady_clock::now();
   std::int64_t ran = 0;
-  const std::int64_t paintedBefore = window->paintedFrames();
+  const sdl::PaintCounts paintedBefore = window->paintCounts();
   while (ran < frames && window->runFrame()) ++ran;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
   double cpu = cpuSeconds() - cpuBefore;
-  const std::int64_t painted = window->paintedFrames() - paintedBefore;
+  const sdl::PaintCounts& paintedAfter = window->paintCounts();
+  const std::int64_t painted = paintedAfter.frames - paintedBefore.frames;
+  const std::int64_t inPart = paintedAfter.partFrames - paintedBefore.partFrames;
+  const long long pixels = paintedAfter.pixels - paintedBefore.pixels;
 
   std::size_t loaded = app.bank.loadedCount();
   std::printf("rest_probe: %s, %zu of %zu sounds loaded (%zu failed)\n", screen.c_str(), loaded,
@@ -102,5 +105,10 @@ int main(int argc, char** argv) {
   std::printf(
       "  at rest: %lld frames (%lld painted) in %.2f s, CPU %.3f s = %.1f %% of one core (every thread)\n",
       static_cast<long long>(ran), static_cast<long long>(painted), wall, cpu, 100.0 * cpu / wall);
+  std::printf("  painted: %lld frames in part, %.1f %% of the output a painted frame on average\n",
+              static_cast<long long>(inPart),
+              painted > 0 ? 100.0 * static_cast<double>(pixels) / static_cast<double>(painted) /
+                                static_cast<double>(paintedAfter.outputPixels)
+                          : 0.0);
   return 0;
 }

@@ -22,6 +22,7 @@ struct PaintCounts {
   std::int64_t frames = 0;
   std::int64_t partFrames = 0;
   long long pixels = 0;
+  long long outputPixels = 0;  // the whole output's, at the last paint
 };
 
 // A rectangle of output pixels; empty when w or h is 0.

@@ -40,6 +40,9 @@ void WindowPainter::paint(const gfx::DrawList& list, bool whole,
     return;
   }
 
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window_.renderer(), &w, &h);
+  counts_.outputPixels = static_cast<long long>(w) * h;
   LayerPainter painter(window_.renderer(), viewport);
   if (inPart) {
     for (const PixelRect& part : damage) {
@@ -57,9 +60,7 @@ void WindowPainter::paint(const gfx::DrawList& list, bool whole,
     if (over) over(painter);
     painter.end();
     window_.present();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(window_.renderer(), &w, &h);
-    counts_.pixels += static_cast<long long>(w) * h;
+    counts_.pixels += counts_.outputPixels;
   }
   ++counts_.frames;
   shownItems_ = std::move(items);
