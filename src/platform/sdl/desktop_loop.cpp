@@ -63,7 +63,7 @@ class DesktopWindow::Loop {
         modal_(hooks),
         screenSaver_(hooks.power),
         pacer_(core::kFramesPerSecond),
-        painter_(*window_, resources_) {}
+        painter_(*window_, resources_, options.paintInPart) {}
 
   int run() {
     start();

@@ -21,6 +21,8 @@ struct DesktopOptions {
   std::string pictureDirectory;  // the baked <name>.png files
   gfx::FontTable fonts;
   std::string screenshotPath;  // when set, the layer of the last frame is saved here as a PNG
+  // False paints every changed frame whole, as with a renderer that keeps no pixels (to measure).
+  bool paintInPart = true;
   // Called once the first frame is on screen, before the schedule starts: work that can wait until
   // the window shows something (loading the sounds) starts here.
   std::function<void()> firstFrameShown;

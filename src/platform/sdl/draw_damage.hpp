@@ -23,6 +23,7 @@ struct PaintCounts {
   std::int64_t partFrames = 0;
   long long pixels = 0;
   long long outputPixels = 0;  // the whole output's, at the last paint
+  double seconds = 0;          // spent deciding, painting and showing, frames left alone included
 };
 
 // A rectangle of output pixels; empty when w or h is 0.

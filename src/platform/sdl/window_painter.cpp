@@ -1,5 +1,7 @@
 #include "platform/sdl/window_painter.hpp"
 
+#include <chrono>
+
 #include "platform/sdl/draw_signature.hpp"
 
 namespace velmo::sdl {
@@ -16,6 +18,13 @@ long long areaOf(const std::vector<PixelRect>& rects) {
 
 void WindowPainter::paint(const gfx::DrawList& list, bool whole,
                           const std::function<void(LayerPainter&)>& over) {
+  const auto started = std::chrono::steady_clock::now();
+  paintFrame(list, whole, over);
+  counts_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+void WindowPainter::paintFrame(const gfx::DrawList& list, bool whole,
+                               const std::function<void(LayerPainter&)>& over) {
   const Viewport viewport = window_.pixelViewport();
   const std::uint64_t signature = drawListSignature(list, resources_.catalogue);
   const bool sameOutput = shown_ && viewport == shownViewport_;
@@ -26,7 +35,7 @@ void WindowPainter::paint(const gfx::DrawList& list, bool whole,
       viewport, kTexelsPerLayerPixel);
   const PixelRect layer = layerPixels(viewport);
   std::vector<PixelRect> damage;
-  bool inPart = !whole && sameOutput && window_.keepsPixels();
+  bool inPart = !whole && sameOutput && inPart_;
   if (inPart) {
     damage = damageBetween(shownItems_, items);
     // Past half the layer, painting it all costs about as much and repaints the bars too.

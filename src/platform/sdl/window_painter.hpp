@@ -17,15 +17,20 @@ namespace velmo::sdl {
 
 class WindowPainter {
  public:
-  WindowPainter(Window& window, DrawResources& resources) : window_(window), resources_(resources) {}
+  // `inPart` false paints every changed frame whole.
+  WindowPainter(Window& window, DrawResources& resources, bool inPart = true)
+      : window_(window), resources_(resources), inPart_(inPart && window.keepsPixels()) {}
 
   // `whole` paints everything, with `over` painted on top of the list (a message box, an ad).
   void paint(const gfx::DrawList& list, bool whole, const std::function<void(LayerPainter&)>& over);
   const PaintCounts& counts() const { return counts_; }
 
  private:
+  void paintFrame(const gfx::DrawList& list, bool whole, const std::function<void(LayerPainter&)>& over);
+
   Window& window_;
   DrawResources& resources_;
+  const bool inPart_;
   bool shown_ = false;
   std::uint64_t shownSignature_ = 0;
   Viewport shownViewport_;
