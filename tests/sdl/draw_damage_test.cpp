@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "picture_fixture.hpp"
+
 namespace velmo::sdl {
 namespace {
 
@@ -20,11 +22,7 @@ class Damage : public ::testing::Test {
   }
 
   static gfx::SpriteCommand sprite(gfx::PictureId picture, double x, double y) {
-    gfx::SpriteCommand s;
-    s.picture = picture;
-    s.x = x;
-    s.y = y;
-    return s;
+    return testing::spriteAt(picture, x, y);
   }
 
   std::vector<DrawItem> items(const gfx::DrawList& list, Viewport viewport = {}) const {

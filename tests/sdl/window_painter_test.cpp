@@ -61,12 +61,7 @@ class WindowPainting : public ::testing::Test {
   }
 
   static gfx::SpriteCommand sprite(gfx::PictureId picture, int frame, double x, double y) {
-    gfx::SpriteCommand s;
-    s.picture = picture;
-    s.frame = frame;
-    s.x = x;
-    s.y = y;
-    return s;
+    return testing::spriteAt(picture, x, y, frame);
   }
 
   // Frame f of a screen that animates as the keyboard screen does: a light running along a path, a
