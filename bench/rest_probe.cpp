@@ -4,9 +4,11 @@
 // screen is done. Prints the resident memory once every sound is ready and after the window has run
 // (its pictures are loaded by then), and the CPU the process used while the screen stood untouched.
 //
-// --whole paints every changed frame whole, as the window did before it painted in part.
+// --whole paints every changed frame whole, as the window did before it painted in part;
+// --fullscreen fills the display (1920 x 1080 scales the layer by 2.25, not 2).
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" rest_probe [--seconds S] [--settle S] [--screen NAME] [--whole]
+//            [--fullscreen]
 
 #include <sys/resource.h>
 
@@ -47,10 +49,11 @@ int main(int argc, char** argv) {
   double seconds = 5;
   int settle = 4;
   std::string screen = "room261";
-  bool whole = false;
+  bool whole = false, fullscreen = false;
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
     if (option == "--whole") whole = true;
+    if (option == "--fullscreen") fullscreen = true;
     if (i + 1 >= argc) continue;
     if (option == "--seconds") seconds = std::stod(argv[++i]);
     if (option == "--screen") screen = argv[++i];
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
   options.pictureDirectory = app.pictureDirectory();
   options.fonts = app.fonts;
   options.paintInPart = !whole;
+  options.fullscreen = fullscreen;
   auto window = sdl::DesktopWindow::open(world, hooks, options, error);
   if (!window) {
     std::fprintf(stderr, "rest_probe: no window: %s\n", error.c_str());
