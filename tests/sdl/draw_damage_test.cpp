@@ -153,6 +153,22 @@ TEST_F(Damage, ManyChangesBecomeAFewRectanglesCoveringThemAll) {
   }
 }
 
+// A scaled picture is sampled otherwise when clipped: damage reaching into one takes it whole. A
+// picture copied texel for texel is just clipped.
+TEST_F(Damage, ReachesOverTheWholeOfAScaledPicture) {
+  for (double scale : {1.0, 2.0}) {
+    gfx::DrawList before, after;
+    gfx::SpriteCommand under = sprite(tile, 100, 300);
+    under.xscale = under.yscale = scale;
+    before.push(gfx::Layer::World, under);
+    after.push(gfx::Layer::World, under);
+    before.push(gfx::Layer::World, sprite(tile, 115, 315));
+    after.push(gfx::Layer::World, testing::spriteAt(tile, 115, 315, 1));
+    const PixelRect expected = scale == 1 ? PixelRect{113, 313, 24, 24} : PixelRect{98, 298, 44, 44};
+    EXPECT_EQ(damageBetween(items(before), items(after)), std::vector<PixelRect>{expected}) << scale;
+  }
+}
+
 TEST_F(Damage, ACommandMovingToTheOverlayIsAChange) {
   gfx::DrawList world, overlay;
   world.push(gfx::Layer::World, sprite(box, 200, 100));
