@@ -34,10 +34,6 @@ const ItemRow* openRow(int row) {
   return row < kItemCount ? &kItems[row] : nullptr;
 }
 
-void openLink(const services::Services& s, std::string_view kind) {
-  if (s.links) s.links->open(kind, app::linkAddress(kind));
-}
-
 void closeMenu(core::Instance& item, app::Globals& g) {
   core::World& world = item.world();
   g.kapatbunu = 0;
@@ -68,10 +64,10 @@ void MenuItem::onPress(const core::PointerEvent&) {
     case Action::None:
       break;
     case Action::Facebook:
-      openLink(services(), "facebook");
+      app::openLink(services(), "facebook");
       break;
     case Action::Privacy:
-      openLink(services(), "privacy");
+      app::openLink(services(), "privacy");
       break;
     case Action::Settings:
       runCloseAll(world());

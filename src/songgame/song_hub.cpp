@@ -98,6 +98,12 @@ class AchievementsButton : public DelayedFade {
   }
 };
 
+class HowToPlayButton : public DelayedFade {
+ public:
+  HowToPlayButton() : DelayedFade(20) {}
+  void onRelease(const core::PointerEvent&) override { world().gotoScreen("egitim_odasi"); }
+};
+
 class KeyboardAchievementsButton : public SongObject {
  public:
   void onStep() override { setPicture(g().dil == 1 ? "basarimlars1_ing" : "basarimlars1_tr"); }
@@ -238,6 +244,7 @@ void registerSongHubKinds(core::KindRegistry& kinds) {
   kinds.add<LessonsIcon>("o_ders_ac_ikonu").picture("ders_ac_ikonu").depth(-15);
   kinds.add<SongListButton>("o_listemiz").picture("listemiz").depth(-10);
   kinds.add<AchievementsButton>("o_basarimlar").picture("basarimlar_dugme").depth(-10);
+  kinds.add<HowToPlayButton>("o_nasil_k").picture("nasil_oynanir").depth(-10);
   kinds.add<KeyboardAchievementsButton>("o_basarimlar2").picture("basarimlars1_tr").depth(-15);
   kinds.add<AchievementsPage>("o_basarimlar_arka").picture("basarimlar_arka").depth(10);
   kinds.add<PageBack>("o_basarimlar_geri").picture("sayfa_geri").depth(-10);
