@@ -19,17 +19,6 @@ struct Point {
   double x, y;
 };
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> rows;
-  if (text.empty()) return rows;
-  for (std::size_t from = 0; from <= text.size();) {
-    std::size_t bar = std::min(text.find('|', from), text.size());
-    rows.push_back(text.substr(from, bar - from));
-    from = bar + 1;
-  }
-  return rows;
-}
-
 // The tail's two feet just inside the bubble's edge nearest the tip, a little apart, and the tip. Inside,
 // so that the face covers the stroke between the feet.
 std::array<Point, 3> tailOf(double bx, double by, double bw, double bh, Point tip, double radius) {
@@ -66,7 +55,9 @@ void drawBubble(Canvas& c) {
   double bw = p.number("body_w", c.width - 4), bh = p.number("body_h", c.height - 4);
   double tipX = p.number("tip_x", -1), tipY = p.number("tip_y", -1);
   int step = static_cast<int>(p.number("step", 0));
-  std::vector<std::string> rows = splitLines(p.text("lines"));
+  const std::string lines = p.text("lines");
+  std::vector<std::string> rows;
+  if (!lines.empty()) rows = splitLines(lines);  // no lines at all, not one empty line
   constexpr double kRadius = 10;
 
   std::array<Point, 3> tail{};
