@@ -142,16 +142,22 @@ class WindowPainting : public ::testing::Test {
 };
 
 // At twice the layer the textures are copied texel for texel, and most of each frame is painted in
-// part. At other sizes pictures are scaled: every one the damage reaches is painted whole.
+// part. At other sizes pictures are scaled: every one the damage reaches is painted whole. The
+// picture kept in the window's own surface, and in a target texture as a renderer that keeps no
+// pixels needs.
 TEST_F(WindowPainting, AFramePaintedByDamageEqualsAWholePaint) {
   struct Size {
     int w, h;
     bool inPart;
   };
-  for (Size size : {Size{1600, 960, true}, {800, 480, false}, {1000, 560, false}, {1920, 1080, false}}) {
-    SDL_SetWindowSize(SDL_GetWindowFromID(window->id()), size.w, size.h);
-    expectDamageEqualsWholePaint((std::to_string(size.w) + " x " + std::to_string(size.h)).c_str(),
-                                 size.inPart);
+  for (auto keep : {WindowPainter::Keep::Window, WindowPainter::Keep::Texture}) {
+    painter = std::make_unique<WindowPainter>(*window, *resources, true, keep);
+    const char* kept = keep == WindowPainter::Keep::Window ? " in the window" : " in a texture";
+    for (Size size : {Size{1600, 960, true}, {800, 480, false}, {1000, 560, false}, {1920, 1080, false}}) {
+      SDL_SetWindowSize(SDL_GetWindowFromID(window->id()), size.w, size.h);
+      expectDamageEqualsWholePaint(std::to_string(size.w) + " x " + std::to_string(size.h) + kept,
+                                   size.inPart);
+    }
   }
 }
 
