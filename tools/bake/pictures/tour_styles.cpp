@@ -57,7 +57,7 @@ void drawBubble(Canvas& c) {
   int step = static_cast<int>(p.number("step", 0));
   const std::string lines = p.text("lines");
   std::vector<std::string> rows;
-  if (!lines.empty()) rows = splitLines(lines);  // no lines at all, not one empty line
+  if (!lines.empty()) rows = splitLines(lines);
   constexpr double kRadius = 10;
 
   std::array<Point, 3> tail{};
