@@ -40,9 +40,20 @@ constexpr const char* kMuseScorePlaces[] = {
     "/usr/share/sounds/sf3/MuseScore_General.sf3",
 };
 
-// The MuseScore General soundfont, or empty when it is not installed (rows that use it then fail).
-std::string findMuseScore() {
-  for (const char* place : kMuseScorePlaces)
+constexpr const char* kBlackPearlPlaces[] = {
+    "/usr/share/sounds/sf2/Black_Pearl_4_LV2.sf2",
+    "/usr/lib/lv2/avldrums.lv2/Black_Pearl_4_LV2.sf2",
+};
+constexpr const char* kRedZeppelinPlaces[] = {
+    "/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2",
+    "/usr/lib/lv2/avldrums.lv2/Red_Zeppelin_4_LV2.sf2",
+};
+
+// The first of the places that holds the soundfont, or empty when it is not installed (rows that use it then
+// fail).
+template <std::size_t N>
+std::string findFirst(const char* const (&places)[N]) {
+  for (const char* place : places)
     if (fs::is_regular_file(place)) return place;
   return {};
 }
@@ -94,9 +105,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
 
 std::string findSoundfont(const std::string& given) {
   if (!given.empty()) return fs::is_regular_file(given) ? given : std::string();
-  for (const char* place : kSoundfontPlaces)
-    if (fs::is_regular_file(place)) return place;
-  return {};
+  return findFirst(kSoundfontPlaces);
 }
 
 // Every row is checked before any rendering starts, so a typo fails the build at once, with every bad row
@@ -145,7 +154,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::vector<std::string> soundfonts = {soundfont, findMuseScore()};
+  std::vector<std::string> soundfonts = {soundfont, findFirst(kMuseScorePlaces), findFirst(kBlackPearlPlaces),
+                                         findFirst(kRedZeppelinPlaces)};
   Fingerprint baker;
   baker.add(kBakerVersion);
   for (const auto& font : soundfonts)
@@ -188,7 +198,7 @@ int main(int argc, char** argv) {
       AudioBuffer audio;
       // MuseScore General is compressed: loading it costs a second a synth, so only its rows load it.
       std::vector<std::string> fonts = soundfonts;
-      if (row.source.find("ms:") == std::string::npos) fonts.resize(kMuseScore);
+      if (row.source.find("ms:") == std::string::npos) fonts[kMuseScore].clear();
       auto synth = SynthRenderer::open(fonts, &why);
       if (!synth || !renderRow(*synth, row, options.rhythms, audio, &why) ||
           !writeWav((soundDir / (row.name + ".wav")).string(), audio, &why))
