@@ -24,8 +24,12 @@ constexpr int kDrumBank = 128;
 void quiet(int, const char*, void*) {}
 
 // FluidR3 keeps its kits as presets of bank 128; an AVL soundfont holds one kit, its preset 0 of bank 0.
-int drumBank(const SourceLayer& layer) { return layer.font == kFluidGm ? kDrumBank : 0; }
-int drumPreset(const SourceLayer& layer) { return layer.font == kFluidGm ? layer.bank : 0; }
+int drumBank(const SourceLayer& layer) {
+  return layer.font == kFluidGm ? kDrumBank : 0;
+}
+int drumPreset(const SourceLayer& layer) {
+  return layer.font == kFluidGm ? layer.bank : 0;
+}
 
 std::size_t wholeBlocks(double seconds) {
   auto frames = static_cast<std::size_t>(std::ceil(seconds * kSampleRate));
