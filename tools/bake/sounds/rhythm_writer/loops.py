@@ -170,7 +170,7 @@ loop('bayon', 'BAYON', 'Bayon 2/4', '2/4', 120, 'bayon')
 
 # ------------------------------------------------------------------ bank H and the list-only drum rhythms
 loop('arabic44', '4/4', 'Arabic 4/4: maqsum, riq, zils and claps', '4/4', 100, 'maqsum2', bars=2, mode='main',
-     extras={'zilli': RIQ44, 'zil': '9.7.9...9.7.9...', 'clap': '....8.......8.8.'}, crash_end=True)
+     extras={'zilli': '7.447.4.7.447.4.', 'zil': '9.7.9...9.7.9...', 'clap': '....8.......8.8.'}, crash_end=True)
 loop('davul_halayi', 'HALAY 6', 'Halay on the davul, heavy', '2/4', 120, 'halay24', mode='sparse',
      extras={'cubuk': '..7.7.77', 'davul': '9.8...8.'})
 loop('grani_ritim', 'GRANI', 'Grani halay 2/4 on the davul', '2/4', 150, 'grani2')
