@@ -1,10 +1,16 @@
 #pragma once
 // The nine favourite slots, slot k for pad k, each one favourite id (0 empty), and their settings file:
 // `kareler.ini`, section "Score", keys "Score1" .. "Score9".
+//
+// The loads copy the file into the slots and a store writes one key, keeping the other eight. A file
+// that cannot be parsed (unreadable, or not in ini form) is neither read nor rewritten: the slots keep
+// what memory holds, so the user's saved favourites are not lost to a rewrite, and standard error says
+// so once per run.
 
 #include <array>
+#include <cstddef>
 
-#include "app/globals.hpp"
+#include "app/context.hpp"
 
 namespace velmo::app {
 
@@ -18,11 +24,26 @@ inline constexpr const char* kFavouriteSlotsSection = "Score";
 inline constexpr std::array<const char*, 9> kFavouriteSlotKeys = {
     "Score1", "Score2", "Score3", "Score4", "Score5", "Score6", "Score7", "Score8", "Score9"};
 
+// Slot k (1 .. 9) of the globals.
+inline double& favouriteSlot(Globals& g, int k) {
+  return g.*kFavouriteSlots[static_cast<std::size_t>(k - 1)];
+}
+inline double favouriteSlot(const Globals& g, int k) {
+  return g.*kFavouriteSlots[static_cast<std::size_t>(k - 1)];
+}
+
 // True while any slot holds the id.
 inline bool inAnyFavouriteSlot(const Globals& g, double favouriteId) {
   for (double Globals::*slot : kFavouriteSlots)
     if (g.*slot == favouriteId) return true;
   return false;
 }
+
+// Slots 1 .. 9 from the file in key order, a missing file or key reading 0 (no settings: all 0).
+void loadFavouriteSlots(Context& context, const services::Settings* settings);
+// Slot k alone.
+void loadFavouriteSlot(Context& context, const services::Settings* settings, int k);
+// Writes slot k's value under its key; false when the file was left as it was.
+bool saveFavouriteSlot(Context& context, services::Settings& settings, int k);
 
 }  // namespace velmo::app

@@ -50,6 +50,10 @@ std::string_view linkAddress(std::string_view kind) {
   return {};
 }
 
+void openLink(const services::Services& services, std::string_view kind) {
+  if (services.links) services.links->open(kind, linkAddress(kind));
+}
+
 std::span<const AdUnitRow> adUnitTable() {
   return kAdUnits;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/services/ads.hpp"
+#include "platform/services/services.hpp"
 
 namespace velmo::app {
 
@@ -17,6 +18,8 @@ struct LinkRow {
 std::span<const LinkRow> linkTable();
 // "" for a kind that is not in the table.
 std::string_view linkAddress(std::string_view kind);
+// Opens the page of a link kind in the system browser. No connection is tested: the browser tells.
+void openLink(const services::Services& services, std::string_view kind);
 
 struct AdUnitRow {
   services::AdKind kind;

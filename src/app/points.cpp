@@ -1,5 +1,6 @@
 #include "app/points.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -187,20 +188,22 @@ void saveBalance(Context& context, services::Settings& settings) {
 }
 
 bool spendPoints(Context& context, services::Settings& settings, double price,
-                 std::initializer_list<PointsValue> flags) {
+                 std::span<const PointsValue> flags) {
   ensureLoaded(context, settings);
   Globals& g = context.globals;
   if (!context.pointsReadable || !(g.vpara >= price)) return false;
   const Globals before = g;
   g.vpara = wholeBalance(g.vpara - price);
-  std::vector<services::Settings::RealEntry> entries{{kBalanceKey, g.vpara}};
+  std::vector<services::Settings::RealEntry> entries;
+  if (std::find(flags.begin(), flags.end(), &Globals::vpara) == flags.end())
+    entries.emplace_back(kBalanceKey, g.vpara);
   for (PointsValue flag : flags) {
-    g.*flag = 1;
-    entries.emplace_back(pointsKeyOf(flag), 1);
+    if (flag != &Globals::vpara) g.*flag = 1;
+    entries.emplace_back(pointsKeyOf(flag), g.*flag);
   }
   if (writeBalanceWith(context, settings, std::move(entries))) return true;
-  g.vpara = before.vpara;
   for (PointsValue flag : flags) g.*flag = before.*flag;
+  g.vpara = before.vpara;
   return false;
 }
 

@@ -50,10 +50,15 @@ void earnPoints(Context& context, services::Settings& settings, double amount);
 void saveBalance(Context& context, services::Settings& settings);
 
 // Buys at `price` when the balance is at least the price and the file is writable: the balance and
-// the flags are written in one replacement ("score2" first, then the flags in the order given). A
-// write that fails is undone in memory. Returns whether the item was bought.
+// the flags are written in one replacement, in the order given; the balance goes first unless `vpara`
+// itself stands among them to give its place. A write that fails is undone in memory. Returns whether
+// the item was bought.
 bool spendPoints(Context& context, services::Settings& settings, double price,
-                 std::initializer_list<PointsValue> flags);
+                 std::span<const PointsValue> flags);
+inline bool spendPoints(Context& context, services::Settings& settings, double price,
+                        std::initializer_list<PointsValue> flags) {
+  return spendPoints(context, settings, price, std::span<const PointsValue>(flags.begin(), flags.size()));
+}
 
 // The welcome gift: while `hediye_ikon` is 0 it becomes 1 and the balance grows by 100, written as
 // "score104" and then "score2" in one replacement. Returns whether it paid.

@@ -1,7 +1,8 @@
 #pragma once
-// The 18 rhythm packs of the chord rhythms: the flag that says a pack is owned and its key in
-// `vmoney.ini` (section "score"). The points module, the shop and the rhythm list all go by this one table,
-// so the keys already stored keep their meaning.
+// The rhythm packs of the chord rhythms: the flag that says a pack is owned and its key in `vmoney.ini`
+// (section "score"). The points module, the shop and the rhythm list all go by this one table, so the keys
+// already stored keep their meaning. Packs 19 and 20 have a flag and a key but no list entry, and the shop
+// never offers them.
 
 #include <array>
 
@@ -10,13 +11,13 @@
 namespace velmo::app {
 
 struct RhythmPack {
-  int number;              // 1 .. 18; pack N is the chord rhythm of list entry 80 + N
+  int number;              // 1 .. 20; pack N (up to 18) is the chord rhythm of list entry 80 + N
   double Globals::*owned;  // 1 = owned
   const char* key;         // in `vmoney.ini`, section "score"
 };
 
-// Pack N is element N - 1. Packs 7, 8, 12 and 15 kept the flags and keys of an older shop.
-inline constexpr std::array<RhythmPack, 18> kRhythmPacks = {{
+// Pack N is element N - 1. Packs 7, 8, 12, 15 and 20 kept the flags and keys of an older shop.
+inline constexpr std::array<RhythmPack, 20> kRhythmPacks = {{
     {1, &Globals::satinal_donustur_ritim_x1, "score21"},
     {2, &Globals::satinal_donustur_ritim_x2, "score22"},
     {3, &Globals::satinal_donustur_ritim_x3, "score23"},
@@ -35,11 +36,16 @@ inline constexpr std::array<RhythmPack, 18> kRhythmPacks = {{
     {16, &Globals::satinal_donustur_ritim_x16, "score36"},
     {17, &Globals::satinal_donustur_ritim_x17, "score37"},
     {18, &Globals::satinal_donustur_ritim_x18, "score38"},
+    {19, &Globals::satinal_donustur_ritim_x19, "score39"},
+    {20, &Globals::satinal_donustur_ritim_3, "score7"},
 }};
 
-// False for a number outside 1 .. 18.
+inline constexpr int kListedPacks = 18;
+
+// False for a number outside 1 .. 18: only those packs have a list entry.
 inline bool packOwned(const Globals& g, int number) {
-  return number >= 1 && number <= 18 && g.*kRhythmPacks[static_cast<std::size_t>(number - 1)].owned == 1;
+  return number >= 1 && number <= kListedPacks &&
+         g.*kRhythmPacks[static_cast<std::size_t>(number - 1)].owned == 1;
 }
 
 }  // namespace velmo::app

@@ -59,6 +59,8 @@ inline constexpr std::string_view kScreenNames[] = {
     "oda_videolar",
     "yeni_guncel_odasi",
     "bitti_oda",
+    // The task screen: start into the song game, what-is-it, help.
+    "gorev_ekrani",
 };
 
 // The screen the app enters at launch.

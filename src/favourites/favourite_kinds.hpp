@@ -1,5 +1,6 @@
 #pragma once
-// The favourites subsystem's kinds: so far the add-to-favourites button the lists offer.
+// The favourites subsystem's kinds: the nine pads with their flash and markers, and the assignment
+// inside the lists (add button, slot squares, cancel button, done mark).
 
 #include "platform/core/kind.hpp"
 

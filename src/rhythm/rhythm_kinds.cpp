@@ -8,6 +8,7 @@
 #include "rhythm/pads_tempo_display.hpp"
 #include "rhythm/list/rhythm_list.hpp"
 #include "rhythm/players/rhythm_form.hpp"
+#include "rhythm/players/start_protocol.hpp"
 
 namespace velmo::rhythm {
 
@@ -17,6 +18,7 @@ void registerRhythmKinds(core::KindRegistry& kinds) {
   registerStopButton(kinds);
   registerSectionLights(kinds);
   registerStopBlock(kinds);
+  registerFavouriteRhythmStarters(kinds);
   registerLevelsAndDecorations(kinds);
   registerPadsTempoAndDisplay(kinds);
   list::registerRhythmList(kinds);

@@ -5,13 +5,16 @@
 #include "keyboard/keyboard_kinds.hpp"
 #include "rhythm/rhythm_kinds.hpp"
 #include "screens/keyboard_screen.hpp"
+#include "screens/lesson_screens.hpp"
 #include "screens/name_screens.hpp"
 #include "screens/practice_screen.hpp"
 #include "screens/result_rooms.hpp"
 #include "screens/song_game_screens.hpp"
 #include "screens/song_rooms.hpp"
 #include "screens/start_screens.hpp"
+#include "screens/task_screen.hpp"
 #include "screens/test_screen.hpp"
+#include "screens/update_screens.hpp"
 #include "shell/keyboard_shell.hpp"
 #include "shell/name_kinds.hpp"
 #include "shell/shell_kinds.hpp"
@@ -48,6 +51,9 @@ void layOutScreens(core::ScreenRegistry& screens) {
   layOutSongRooms(screens);
   layOutResultRooms(screens);
   layOutSongGameScreens(screens);
+  layOutLessonScreens(screens);
+  layOutUpdateScreens(screens);
+  layOutTaskScreen(screens);
 }
 
 }  // namespace velmo::screens

@@ -1,5 +1,6 @@
 #include "screens/keyboard_screen.hpp"
 
+#include "screens/keyboard_tour.hpp"
 #include "screens/placement.hpp"
 
 namespace velmo::screens {
@@ -64,7 +65,7 @@ constexpr Spot kLevelKeeper[] = {
 constexpr Slot kRhythmBand[] = {
     {"o_satin_al_reklamx", 226, 6, 44, 40, Role::Control, Placed::Now},
     {"o_tema_dugme", 272, 6, 44, 40, Role::Control, Placed::Later},
-    {"o_video_ogreticisi", 318, 6, 44, 40, Role::Control, Placed::Later},
+    {"o_video_ogreticisi", 318, 6, 44, 40, Role::Control, Placed::Now},
     {"o_ders_ac_ikonu", 364, 6, 44, 40, Role::Control, Placed::Now},
     // The achievements page's button, before the title badge.
     {"o_basarimlar2", 412, 6, 44, 40, Role::Control, Placed::Now},
@@ -104,15 +105,15 @@ constexpr Slot kRhythmBand[] = {
     {"o_ses_226", 87, 180, 8, 8, Role::Lamp, Placed::Now},
     {"o_ses_25", 87, 196, 8, 8, Role::Lamp, Placed::Now},
     {"obj_Thing32", 85, 210, 12, 12, Role::Lamp, Placed::Now, 6, 6},
-    {"dpad1", 102, 96, 44, 40, Role::Control, Placed::Later},
-    {"dpad2", 148, 96, 44, 40, Role::Control, Placed::Later},
-    {"dpad3", 194, 96, 44, 40, Role::Control, Placed::Later},
-    {"dpad4", 102, 140, 44, 40, Role::Control, Placed::Later},
-    {"dpad5", 148, 140, 44, 40, Role::Control, Placed::Later},
-    {"dpad6", 194, 140, 44, 40, Role::Control, Placed::Later},
-    {"dpad7", 102, 184, 44, 40, Role::Control, Placed::Later},
-    {"dpad8", 148, 184, 44, 40, Role::Control, Placed::Later},
-    {"dpad9", 194, 184, 44, 40, Role::Control, Placed::Later},
+    {"dpad1", 102, 96, 44, 40, Role::Control, Placed::Now, 22, 20},
+    {"dpad2", 148, 96, 44, 40, Role::Control, Placed::Now, 22, 20},
+    {"dpad3", 194, 96, 44, 40, Role::Control, Placed::Now, 22, 20},
+    {"dpad4", 102, 140, 44, 40, Role::Control, Placed::Now, 22, 20},
+    {"dpad5", 148, 140, 44, 40, Role::Control, Placed::Now, 22, 20},
+    {"dpad6", 194, 140, 44, 40, Role::Control, Placed::Now, 22, 20},
+    {"dpad7", 102, 184, 44, 40, Role::Control, Placed::Now, 22, 20},
+    {"dpad8", 148, 184, 44, 40, Role::Control, Placed::Now, 22, 20},
+    {"dpad9", 194, 184, 44, 40, Role::Control, Placed::Now, 22, 20},
     {"o_ekran2", 250, 96, 300, 64, Role::Display, Placed::Now},
     {"o_riti_ve_so_ust_kara", 250, 96, 300, 64, Role::Cover, Placed::Now},
     {"o_ekran_isik", 250, 96, 300, 64, Role::Display, Placed::Now},
@@ -133,6 +134,10 @@ constexpr Slot kRhythmBand[] = {
     {"bankC_kapali", 464, 164, 40, 36, Role::Control, Placed::Now},
     {"bankD_kapali", 508, 164, 40, 36, Role::Control, Placed::Now},
     {"bankE_kapali", 552, 164, 40, 36, Role::Control, Placed::Now},
+    // The update button between bank E and tempo minus, its shine over it, its badge on its corner.
+    {"powder", 594, 164, 44, 36, Role::Control, Placed::Now},
+    {"o_parlat_ikonu_o", 594, 164, 44, 36, Role::Lamp, Placed::Now},
+    {"powder_logo", 624, 166, 12, 12, Role::Lamp, Placed::Now, 6, 6},
     {"o_kap_tusluklar", 628, 204, 92, 40, Role::Cover, Placed::Now},  // over styles 9 and 10
     {"eksi", 640, 164, 40, 36, Role::Control, Placed::Now},
     {"art_", 684, 164, 40, 36, Role::Control, Placed::Now},
@@ -201,6 +206,10 @@ constexpr Slot kRhythmBand[] = {
     {"sesbank_c_kapali", 96, 48, 44, 40, Role::Control, Placed::Now},
     {"sesbank_d_kapali", 143, 48, 44, 40, Role::Control, Placed::Now},
     {"sesbank_e_kapali", 190, 48, 44, 40, Role::Control, Placed::Now},
+    // The top-right corner: the intro button, then the tour's note-name key under its hint.
+    {"o_tanitim_kapali", 714, 48, 42, 40, Role::Control, Placed::Now},
+    {"tus_aca", 758, 48, 42, 40, Role::Control, Placed::Now},
+    {"tus_kapa_isik", 758, 48, 42, 40, Role::Lamp, Placed::Now},
 };
 
 // The voice bank's ten places, on its strip: the band has no free room for them, so they share the
@@ -261,13 +270,17 @@ constexpr Spot kTopBand[] = {
     {"o_pembe", 588, kTray},
     {"o_yavruagzi", 630, kTray},
     {"o_geriy", 672, kTray},
-    {"object30", 760, 72},
+    // The theme knob under the note-name key, which hides it until the key's first release.
+    {"object30", 779, 68},
     // The vibration area before the switch, which shows or hides it.
     {"titresim_alani", 0, 320},
     {"o_titresim_kapali", 606, kTop},
     {"dil_sec_orgta", 704, kTop},
     {"o_menu_dugme", 0, 0},
 };
+
+// The see-you-soon picture the update button's closing fade brings out, over the middle of the screen.
+constexpr Spot kUpdateFarewell[] = {{"o_gorusmek_uzere_acma", 400, 200}};
 
 // The chooser: black keys on or off.
 constexpr Spot kChooser[] = {
@@ -294,9 +307,12 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kControlDecorations);
   place(screens, kKeyboardScreen, kLevelKeeper);
   place(screens, kKeyboardScreen, kTopBand);
+  layOutKeyboardTour(screens, kKeyboardScreen);
   place(screens, kKeyboardScreen, kRhythmBand);
   place(screens, kKeyboardScreen, kAccentEngine);
   place(screens, kKeyboardScreen, kVoiceBank);
+  place(screens, kKeyboardScreen, kUpdateFarewell);
+  layOutIntroPages(screens, kKeyboardScreen);
 
   place(screens, kBlackKeyScreen, kBlackKeys);
   place(screens, kBlackKeyScreen, kBlackMode);
@@ -305,6 +321,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kBlackKeyScreen, kRhythmBand);
   place(screens, kBlackKeyScreen, kAccentEngine);
   place(screens, kBlackKeyScreen, kVoiceBank);
+  layOutIntroPages(screens, kBlackKeyScreen);
 
   place(screens, kChooserScreen, kChooser);
 }

@@ -12,6 +12,11 @@ constexpr Spot kHub[] = {
     {"o_basarimlar", 400, 290},
     {"o_ana_ekran_ev", 60, 40},
     {"o_supriz_rank", 400, -50},
+    // The how-to-play button under the two, the widening bar over them, the breathing picture at
+    // the top right.
+    {"o_nasil_k", 400, 380},
+    {"o_workflow", 250, 140},
+    {"org_o_buyut", 700, 90},
 };
 
 // The welcome picture comes down 40 x 20 px and the OK button up 50 x 20 px.

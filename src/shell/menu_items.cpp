@@ -27,15 +27,12 @@ constexpr ItemRow kItems[] = {
     {"o_cikis_tusu", "o_cikistusu_kapali", "menu_kapat", 20, Action::Close},
 };
 constexpr int kItemCount = static_cast<int>(std::size(kItems));
-constexpr double kBackdropDepth = -55, kItemDepth = -58;
+// In front of the fader handles (-100), which stand under the drop-down.
+constexpr double kBackdropDepth = -105, kItemDepth = -108;
 
 // Open forms are rows 0..4 of the family, closed forms 5..9.
 const ItemRow* openRow(int row) {
   return row < kItemCount ? &kItems[row] : nullptr;
-}
-
-void openLink(const services::Services& s, std::string_view kind) {
-  if (s.links) s.links->open(kind, app::linkAddress(kind));
 }
 
 void closeMenu(core::Instance& item, app::Globals& g) {
@@ -49,7 +46,12 @@ void closeMenu(core::Instance& item, app::Globals& g) {
 }  // namespace
 
 void MenuItem::onCreate() {
-  if (const ItemRow* r = openRow(row())) startSteppedFade(*this, r->fadeFrom);
+  const ItemRow* r = openRow(row());
+  if (!r) return;
+  // The open form comes from a closed one in place, which keeps the closed form's depth: take the open
+  // form's own, or the controls of the rhythm band would draw over the dropped-down menu.
+  depth = row() == 0 ? kBackdropDepth : kItemDepth;
+  startSteppedFade(*this, r->fadeFrom);
 }
 
 void MenuItem::onTimer(int timer) {
@@ -68,10 +70,10 @@ void MenuItem::onPress(const core::PointerEvent&) {
     case Action::None:
       break;
     case Action::Facebook:
-      openLink(services(), "facebook");
+      app::openLink(services(), "facebook");
       break;
     case Action::Privacy:
-      openLink(services(), "privacy");
+      app::openLink(services(), "privacy");
       break;
     case Action::Settings:
       runCloseAll(world());

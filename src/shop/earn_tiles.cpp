@@ -1,5 +1,7 @@
 #include "shop/earn_tiles.hpp"
 
+#include <algorithm>
+
 #include "app/ad_points.hpp"
 #include "app/points.hpp"
 #include "shop/balance_display.hpp"
@@ -39,12 +41,15 @@ std::string_view inLanguage(std::string_view both, double dil) {
 void EarnTile::onCreate() {
   StripButton::onCreate();
   depth = kLooks[row()].depth;
+  // The strip's tile grows in by its strip row; the shop's by the same step, from its creation.
+  if (row() == kShopTile) xscale = yscale = 0;
   g().izledipuan = 0;
   frameSpeed = 0.5;
 }
 
 void EarnTile::onStep() {
   StripButton::onStep();
+  if (row() == kShopTile) xscale = yscale = std::min(1.0, xscale + 0.2);
   const TileLook& look = kLooks[row()];
   setPicture(g().izledipuan == 0 ? look.picture : look.takenPicture);
 }

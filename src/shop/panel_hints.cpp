@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/path.hpp"
+#include "shop/set_tiles.hpp"
 #include "shop/shop_names.hpp"
 
 namespace velmo::shop {
@@ -72,6 +73,10 @@ void AnimationTrigger::onCreate() {
 }
 
 void AnimationTrigger::onCollision(core::Instance& other) {
+  if (restartSetBadges(world(), other, row() == kStateA)) {
+    world().changeKind(*this, row() == kStateA ? kTriggerB : kTriggerA, false);
+    return;
+  }
   if (row() == kStateA && other.isKind("o_org_reklam_kare")) {
     world().forEach("o_org_reklam_on", [](core::Instance& overlay) { overlay.xscale = overlay.yscale = 0; });
     world().changeKind(*this, kTriggerB, false);
@@ -84,8 +89,13 @@ void registerPanelHints(core::KindRegistry& kinds) {
   kinds.add<AnimationTrigger>(kTriggerA, kStateA)
       .picture("animasyon_baslatici")
       .depth(-1111121)
-      .collidesWith("o_org_reklam_kare");
-  kinds.add<AnimationTrigger>(kTriggerB, kStateB).picture("animasyon_baslatici").depth(-1111121);
+      .collidesWith("o_org_reklam_kare")
+      .collidesWith("o_arabesk_set_2");
+  kinds.add<AnimationTrigger>(kTriggerB, kStateB)
+      .picture("animasyon_baslatici")
+      .depth(-1111121)
+      .collidesWith("o_arabesk_set_kare")
+      .collidesWith("o_arabik_set_kare");
 }
 
 }  // namespace velmo::shop

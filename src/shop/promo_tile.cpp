@@ -17,7 +17,7 @@ void PromoTile::onDrawOverlay(gfx::Canvas& canvas) {
 }
 
 void PromoTile::onTap() {
-  if (services().links) services().links->open(kPromoLink, app::linkAddress(kPromoLink));
+  app::openLink(services(), kPromoLink);
 }
 
 void PromoPicture::onCreate() {

@@ -4,9 +4,14 @@
 #include "shop/earn_tiles.hpp"
 #include "shop/for_you_button.hpp"
 #include "shop/for_you_panel.hpp"
+#include "shop/lessons_tile.hpp"
 #include "shop/level_keeper.hpp"
+#include "shop/pack_shop.hpp"
 #include "shop/panel_hints.hpp"
 #include "shop/promo_tile.hpp"
+#include "shop/set_tiles.hpp"
+#include "shop/social_row.hpp"
+#include "shop/visit_tiles.hpp"
 
 namespace velmo::shop {
 
@@ -18,6 +23,11 @@ void registerShopKinds(core::KindRegistry& kinds) {
   registerPanelHints(kinds);
   registerPromoTile(kinds);
   registerEarnTiles(kinds);
+  registerPackShop(kinds);
+  registerSetTiles(kinds);
+  registerLessonsTile(kinds);
+  registerVisitTiles(kinds);
+  registerSocialRow(kinds);
 }
 
 }  // namespace velmo::shop

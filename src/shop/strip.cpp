@@ -128,7 +128,7 @@ void StripScroller::onStep() {
 void StripScroller::moveTo(double wanted) {
   // The content's edges as laid out, before any scroll.
   double left = std::numeric_limits<double>::infinity(), right = -left;
-  for (std::string_view kind : kMoving)
+  for (std::string_view kind : movingKinds())
     for (const core::Instance* i : world().all(kind)) {
       const core::Box b = i->box();
       if (!b.valid) continue;
@@ -142,7 +142,7 @@ void StripScroller::moveTo(double wanted) {
   const double now = std::clamp(wanted, lowest, 0.0);
   const double dx = now - x;
   if (dx == 0) return;
-  for (std::string_view kind : kMoving)
+  for (std::string_view kind : movingKinds())
     for (core::Instance* i : world().all(kind)) i->x += dx;
   x = now;
 }

@@ -69,6 +69,10 @@ class StripScroller : public app::Object {
 
   double flickVelX = 0;
 
+ protected:
+  // What it drags: the strip's moving kinds, unless a panel of its own scrolls others.
+  virtual std::span<const std::string_view> movingKinds() const { return movingStripKinds(); }
+
  private:
   void moveTo(double wanted);
   void claimIfSwipe(const core::DragEvent& d);

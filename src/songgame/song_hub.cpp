@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ad_points.hpp"
+#include "app/language.hpp"
 #include "app/points.hpp"
 #include "app/saved_counts.hpp"
 #include "app/visits.hpp"
@@ -15,19 +17,6 @@ constexpr int kYellow = 0x00ffff;  // BGR
 constexpr const char* kWelcomeFile = "Settings33.ini";
 constexpr const char* kSection = "Score";
 constexpr const char* kKey = "Score2";
-
-void removeBanner(const services::Services& s) {
-  if (s.ads) s.ads->removeBanner();
-}
-
-// The interstitial ad point of the lessons icon: show one when it is loaded, else ask for one.
-void lessonsIconAdPoint(const services::Services& s) {
-  if (!s.ads) return;
-  if (s.ads->isLoaded(services::AdKind::Interstitial))
-    s.ads->show(services::AdKind::Interstitial);
-  else
-    s.ads->load(services::AdKind::Interstitial);
-}
 
 void drawWhole(gfx::Canvas& canvas, const char* font, gfx::HAlign align, double x, double y, double v,
                int colour) {
@@ -43,11 +32,11 @@ class LessonsIcon : public SongObject {
     if (services().settings) g().bitti = settings().readReal("Settings10.ini", kSection, kKey);
   }
   void onStep() override {
-    if (g().dil == 0) setPicture("ders_ac_ikonu");
-    if (g().dil == 1) setPicture("ders_ac_ikonuimg");
+    // Arabic shows the English form, as every picture without an Arabic one does.
+    setPicture(app::byLanguage(g().dil, "ders_ac_ikonu", "ders_ac_ikonuimg"));
   }
   void onRelease(const core::PointerEvent&) override {
-    lessonsIconAdPoint(services());
+    app::passAdPoint(context(), services(), services::AdKind::Interstitial);
     sound().stopAll();
     world().gotoScreen("ana_ekran");
   }
@@ -81,7 +70,7 @@ class SongListButton : public DelayedFade {
     g().tani = 0;
   }
   void onRelease(const core::PointerEvent&) override {
-    removeBanner(services());
+    app::removeBannerAd(services());
     g().tani = settings().readReal(kWelcomeFile, kSection, kKey);
     // Only a welcome seen for certain skips it: any other stored value shows it again.
     world().gotoScreen(g().tani == 1 ? "derslik_liste" : "merhabalik");
@@ -92,17 +81,23 @@ class AchievementsButton : public DelayedFade {
  public:
   AchievementsButton() : DelayedFade(25) {}
   void onRelease(const core::PointerEvent&) override {
-    removeBanner(services());
+    app::removeBannerAd(services());
     g().basarim_geri = 0;
     world().gotoScreen("basarimlar_sayfasi");
   }
+};
+
+class HowToPlayButton : public DelayedFade {
+ public:
+  HowToPlayButton() : DelayedFade(20) {}
+  void onRelease(const core::PointerEvent&) override { world().gotoScreen("egitim_odasi"); }
 };
 
 class KeyboardAchievementsButton : public SongObject {
  public:
   void onStep() override { setPicture(g().dil == 1 ? "basarimlars1_ing" : "basarimlars1_tr"); }
   void onRelease(const core::PointerEvent&) override {
-    removeBanner(services());
+    app::removeBannerAd(services());
     sound().stopAll();
     g().basarim_geri = world().screen() == "room261_siyah" ? 2 : 1;
     world().gotoScreen("basarimlar_sayfasi");
@@ -238,6 +233,7 @@ void registerSongHubKinds(core::KindRegistry& kinds) {
   kinds.add<LessonsIcon>("o_ders_ac_ikonu").picture("ders_ac_ikonu").depth(-15);
   kinds.add<SongListButton>("o_listemiz").picture("listemiz").depth(-10);
   kinds.add<AchievementsButton>("o_basarimlar").picture("basarimlar_dugme").depth(-10);
+  kinds.add<HowToPlayButton>("o_nasil_k").picture("nasil_oynanir").depth(-10);
   kinds.add<KeyboardAchievementsButton>("o_basarimlar2").picture("basarimlars1_tr").depth(-15);
   kinds.add<AchievementsPage>("o_basarimlar_arka").picture("basarimlar_arka").depth(10);
   kinds.add<PageBack>("o_basarimlar_geri").picture("sayfa_geri").depth(-10);

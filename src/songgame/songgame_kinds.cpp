@@ -2,6 +2,8 @@
 
 #include "songgame/achievements.hpp"
 #include "songgame/chart_objects.hpp"
+#include "songgame/hub_decorations.hpp"
+#include "songgame/lessons_panel.hpp"
 #include "songgame/pause_menu.hpp"
 #include "songgame/result_room.hpp"
 #include "songgame/room_effects.hpp"
@@ -10,6 +12,8 @@
 #include "songgame/song_hub.hpp"
 #include "songgame/song_list.hpp"
 #include "songgame/top_bar.hpp"
+#include "songgame/tutorial.hpp"
+#include "songgame/video_page.hpp"
 
 namespace velmo::songgame {
 
@@ -24,6 +28,10 @@ void registerSongGameKinds(core::KindRegistry& kinds) {
   registerSongListKinds(kinds);
   registerSongHubKinds(kinds);
   registerAchievementKinds(kinds);
+  registerLessonsPanelKinds(kinds);
+  registerVideoPageKinds(kinds);
+  registerTutorialKinds(kinds);
+  registerHubDecorationKinds(kinds);
 }
 
 }  // namespace velmo::songgame

@@ -19,14 +19,6 @@ void drawFavouriteStar(gfx::Canvas& canvas, const core::World& world, const app:
   canvas.sprite(world.pictures().find(kFavouriteStar), 0, x + 105, y + 5);
 }
 
-void reloadFavouriteSlots(const services::Settings& settings, app::Globals& g) {
-  for (std::size_t k = 0; k < app::kFavouriteSlots.size(); ++k) {
-    g.*app::kFavouriteSlots[k] = 0;
-    g.*app::kFavouriteSlots[k] =
-        settings.readReal(app::kFavouriteSlotsFile, app::kFavouriteSlotsSection, app::kFavouriteSlotKeys[k]);
-  }
-}
-
 std::string numberText(int number) {
   char text[8];
   std::snprintf(text, sizeof text, "NO:%02d", number);

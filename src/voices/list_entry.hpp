@@ -1,7 +1,6 @@
 #pragma once
 // What every entry of the voice browser shares: the selection on release (frame, add-to-favourites
-// offer, the favourite id the slot squares store), the favourite star on its face, and the reload of
-// the favourite slots when the list opens.
+// offer, the favourite id the slot squares store) and the favourite star on its face.
 
 #include <string>
 
@@ -19,9 +18,6 @@ void offerAddToFavourites(core::World& world, const app::Globals& g);
 // The star at (x + 105, y + 5) while any of the nine slots holds the id: one star however many do.
 void drawFavouriteStar(gfx::Canvas& canvas, const core::World& world, const app::Globals& g, double x,
                        double y, int favouriteId);
-
-// The nine slots as `kareler.ini` holds them (0 for a missing file or key).
-void reloadFavouriteSlots(const services::Settings& settings, app::Globals& g);
 
 // "NO:" and the number in two digits.
 std::string numberText(int number);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/favourite_slots.hpp"
 #include "app/panel_depths.hpp"
 #include "app/unlock_groups.hpp"
 #include "voices/list_entry.hpp"
@@ -27,7 +28,7 @@ void VoiceButton::onCreate() {
   if (entry().number == 1) {
     // Every opening starts outside assignment mode, with the stars of the slots as saved.
     g().sabitle = 0;
-    reloadFavouriteSlots(settings(), g());
+    app::loadFavouriteSlots(context(), services().settings);
   }
 }
 

@@ -3,8 +3,6 @@
 #include "app/points.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "platform/scratch_dir.hpp"
+#include "support/killed_child.hpp"
 
 namespace velmo::testing {
 namespace {
@@ -200,19 +199,12 @@ TEST_F(PointsFile, AKilledSpendLeavesTheOldOrTheNewFile) {
   const std::string before = "[score]\nscore2=5000\n";
   for (int round = 0; round < 20; ++round) {
     put(before);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(runKilledAfter(200 * round, [&] {
       app::Context c;
       services::Settings s(dir.path().string());
       app::loadPoints(c, s);
       for (int i = 0; i < 40; ++i) app::spendPoints(c, s, 100, {&app::Globals::satinal_donustur});
-      ::_exit(0);
-    }
-    ::usleep(static_cast<useconds_t>(200 * round));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    }));
     context = app::Context{};
     const std::string now = text();
     ASSERT_FALSE(now.empty()) << "round " << round;

@@ -42,21 +42,26 @@ TEST(KeyboardSettings, ASwatchSetsTheThemeAndSavesItForTheNextStart) {
                           "print global renk\n"},
                          {"global", "ini"});
   EXPECT_EQ(lines,
-            (std::vector<std::string>{// the level keeper's visit, 20 frames in
-                                      "ini levels.ini Score Score2 0", "ini atlats.ini Score Score2 1",
-                                      "ini vmoney.ini score score2 0", "ini Settings.ini Score Score2 2",
-                                      "global renk 2", "ini Settings.ini Score Score2 2", "global renk 2",
-                                      "ini Settings.ini Score Score2 6", "global renk 6", "global renk 6"}));
+            (std::vector<std::string>{// the tour's first bubble saves the loaded theme at each start, then
+                                      // the level keeper's visit, 20 frames in
+                                      "ini Settings.ini Score Score2 0", "ini levels.ini Score Score2 0",
+                                      "ini atlats.ini Score Score2 1", "ini vmoney.ini score score2 0",
+                                      "ini Settings.ini Score Score2 2", "global renk 2",
+                                      "ini Settings.ini Score Score2 2", "ini Settings.ini Score Score2 2",
+                                      "global renk 2", "ini Settings.ini Score Score2 6", "global renk 6",
+                                      "ini Settings.ini Score Score2 6", "global renk 6"}));
 }
 
 TEST(KeyboardSettings, TheLanguageCycleFromAFreshInstallAndItsSaves) {
   std::string four = "tap dil_sec_orgta\nprint global dil\n";
   auto lines = runStarts({four + four + four + four, "print global dil\n"}, {"global", "ini"});
   EXPECT_EQ(lines, (std::vector<std::string>{
+                       "ini Settings.ini Score Score2 0",  // the tour's first bubble, at each start
                        "ini dilsayi.ini Score Score2 2", "ini dilartidil.ini Score Score2 1", "global dil 2",
                        "ini dilsayi.ini Score Score2 0", "ini dilartidil.ini Score Score2 2", "global dil 0",
                        "ini dilsayi.ini Score Score2 1", "ini dilartidil.ini Score Score2 0", "global dil 1",
                        "ini dilsayi.ini Score Score2 2", "ini dilartidil.ini Score Score2 1", "global dil 2",
+                       "ini Settings.ini Score Score2 0",
                        "global dil 2",  // loaded again at the next start
                    }));
 }

@@ -76,13 +76,13 @@ TEST(StartChain, AReleaseOnTheLogoScreenSkipsToTheKeyboardAndSilencesTheOpening)
   ChainRun r = run("frames 28\ntouch 0 down 600 400\nframes 1\ntouch 0 up\nframes 1\nframes 5\n", 1,
                    {"--screen", "ilk_sahne"});
   EXPECT_EQ(r.exitCode, 0);
-  // The keyboard screen starts with its bank-A switch's click; its gain knobs set their groups as they
-  // are made.
-  std::vector<std::string> tail(r.lines.end() - 6, r.lines.end());
-  EXPECT_EQ(tail,
-            (std::vector<std::string>{"F 30 stop qorvitsesi", "F 30 stop zillers", "F 30 screen room261",
-                                      "F 30 play dugme_ses prio=1 loop=0 handle=3", "F 30 gain bass 1",
-                                      "F 30 gain rhythm 1"}));
+  // The keyboard screen starts with its tour's first bubble saving the theme and its bank-A switch's
+  // click; its gain knobs set their groups as they are made.
+  std::vector<std::string> tail(r.lines.end() - 7, r.lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"F 30 stop qorvitsesi", "F 30 stop zillers",
+                                            "F 30 screen room261", "F 30 ini Settings.ini Score Score2 0",
+                                            "F 30 play dugme_ses prio=1 loop=0 handle=3", "F 30 gain bass 1",
+                                            "F 30 gain rhythm 1"}));
 }
 
 TEST(StartChain, TheNameChangeRoadTakesDownTheBannerAndItsBackButtonReturnsThroughTheGate) {

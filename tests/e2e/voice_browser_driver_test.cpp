@@ -77,6 +77,7 @@ TEST(VoiceBrowserDriverTest, ALockedGroupOpensAfterItsPromptOnceAVideoHasLoaded)
           {"ad", "msgbox", "ini", "count", "global"});
   EXPECT_EQ(lines,
             (std::vector<std::string>{
+                "ini Settings.ini Score Score2 0",  // the tour's first bubble saves the theme at the start
                 "ad rewarded load",
                 "msgbox \"REKLAM HAZIR DEGIL. DAHA SONRA DENEYINIZ. / ADVERTISEMENT NOT READY. TRY LATER. \"",
                 "ad rewarded show", "ini rek_1.ini Score Score2 1",

@@ -149,7 +149,7 @@ TEST(BankSwitchTest, ASelectedSwitchOnlySetsTheGlowAndTheBankPicture) {
     w.globals().renk = 6;
     if (c.tabPress) w.press(c.tabPress);
     if (c.select) w.press(c.select);
-    w.make("o_tan3");
+    ASSERT_EQ(w.count("o_tan3"), 1);  // the tour's bubble 3, placed on the screen
     w.press("aa_2_bos");
     w.first("neonlar")->setPicture("kenar");
     w.first("banka_ekrani")->setPicture("kenar");

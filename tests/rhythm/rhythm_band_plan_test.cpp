@@ -115,9 +115,13 @@ TEST(RhythmBandPlanTest, PlacedRowsStandWhereThePlanSaysAndClearOfTheLandedContr
       for (core::Instance* i : w.world().all(kind)) {
         if (!i->box().valid || !i->visible) continue;
         core::Box::Bounds b = i->box().bounds();
-        for (const Slot* c : rowsOf(Role::Control))
+        for (const Slot* c : rowsOf(Role::Control)) {
+          // The theme knob lies under the note-name key on purpose: the key hides it until its first
+          // release leaves the key invisible, and turning the knob does nothing but turn it.
+          if (std::string(kind) == "object30" && std::string(c->kind) == "tus_aca") continue;
           EXPECT_FALSE(overlap({b.left, b.top, b.right, b.bottom}, rectOf(*c)))
               << screen << " " << kind << " / " << c->kind;
+        }
       }
   }
 }

@@ -246,8 +246,15 @@ TEST(WheelBannerTest, TheCarouselGoesOnWhicheverKindTheDrawFallsOn) {
     core::Instance* b = v.first("o_teker_bilgi");
     const double home = b->x;
     v.world().changeKind(*b, kind, true);
-    v.frames(120);
-    EXPECT_FALSE(b->isKind(kind)) << kind << " left the screen and was drawn again";
+    // The draw may fall on the same kind again (it is drawn from all of them): what shows that the
+    // banner was drawn anew is its jump back to its start once it has left the screen.
+    bool cameBack = false;
+    for (int f = 0; f < 120; ++f) {
+      const double before = b->x;
+      v.frames(1);
+      cameBack = cameBack || b->x > before;
+    }
+    EXPECT_TRUE(cameBack) << kind << " left the screen and was drawn again";
     int banners = 0;
     for (const char* k : kBannerKinds) banners += v.count(k);
     EXPECT_EQ(banners, 1);

@@ -115,6 +115,22 @@ TEST(KeyboardMenu, AnItemAnswersAtOnceWhileStillTransparent) {
                                                         "F 1 play dugme_ses prio=1 loop=0 handle=2"}));
 }
 
+TEST(KeyboardMenu, TheOpenMenuStandsInFrontOfTheFadersUnderItAndKeepsTheirHandles) {
+  ShellWorld w("room261");
+  w.run("frames 30\ntap o_ilitism\nframes 30\n");
+  for (const char* handle : {"obj_Slider", "obj_Slider34"}) {
+    SCOPED_TRACE(handle);
+    core::Instance* h = w.first(handle);
+    ASSERT_TRUE(h);
+    EXPECT_LT(w.first("o_ekran_arka")->depth, h->depth);
+    EXPECT_LT(w.first("o_face")->depth, h->depth);
+    const double y = h->y;
+    w.run("touch 0 down " + std::string(handle) +
+          "\nframes 1\ntouch 0 move 30 160\nframes 2\ntouch 0 up\nframes 1\n");
+    EXPECT_EQ(h->y, y);
+  }
+}
+
 TEST(KeyboardMenu, ThePrivacyItemFollowsTheLanguage) {
   ShellWorld w("room261");
   w.run("tap o_ilitism\n");

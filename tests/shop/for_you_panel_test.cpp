@@ -19,18 +19,8 @@ double xOf(PanelWorld& w, const char* kind) {
   return i ? i->x : -1e9;
 }
 
-// The stand-ins of the variation buttons have no pictures of their own for the stop block to set.
-void allowStandInPictures(PanelWorld& w) {
-  w.world().onError = [](const std::string& message) {
-    if (message.rfind("no picture varvar", 0) != 0) ADD_FAILURE() << message;
-  };
-}
-
 void openPanel(PanelWorld& w) {
-  allowStandInPictures(w);
-  w.globals().hediye_ikon = 1;
-  w.run("tap o_satin_al_reklamx\nframes 20\n");
-  ASSERT_TRUE(w.world().exists("o_senin_icin_arkaplan"));
+  w.openForYouPanel();
 }
 
 TEST(ForYouPanel, FreezesTheKeyboardScreenAndItsBackButtonWakesItAgain) {

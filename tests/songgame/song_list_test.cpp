@@ -174,6 +174,16 @@ TEST(Hub, TheWelcomeShowsUntilItsFlagIsOneAndTheHubHasAWayHome) {
   EXPECT_FALSE(w.logged("stopall").empty());
 }
 
+TEST(Hub, TheLessonsIconReadsEnglishInArabic) {
+  ShellWorld w("room261");
+  for (auto [dil, picture] :
+       {std::pair{0.0, "ders_ac_ikonu"}, {2.0, "ders_ac_ikonuimg"}, {1.0, "ders_ac_ikonuimg"}}) {
+    w.globals().dil = dil;
+    w.frames(1);
+    EXPECT_EQ(w.pictureOf(*w.first("o_ders_ac_ikonu")), picture) << "dil " << dil;
+  }
+}
+
 TEST(Hub, TheLessonsIconPassesTheInterstitialPointAndTheAchievementsPageGoesBack) {
   ShellWorld w("room261");
   w.frames(1);

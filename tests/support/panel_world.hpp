@@ -39,6 +39,9 @@ class PanelWorld : public ScriptedWorld {
   void openList();
   // The close button, once it has grown in.
   void closeList();
+  // The for-you panel as a user opens it (the gift already taken), 20 frames on; the stand-ins of the
+  // variation buttons, which have no pictures for the stop block to set, are let through.
+  void openForYouPanel();
 };
 
 }  // namespace velmo::testing

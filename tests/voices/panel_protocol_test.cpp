@@ -27,10 +27,13 @@ TEST(PanelProtocol, FreezesTheWholeSetAndTheCloseButtonGivesItBackAsItStood) {
   // All but the black-key player and the forms the white-key screen does not show: vibration on, note
   // names off, auto-bass on, black keys on, and the variation buttons' active forms.
   EXPECT_EQ(present, 47);
-  StandIn* pad = p.standIn("dpad1");
+  // A member of the set that is still a stand-in, with a timer pending.
+  StandIn* pad = nullptr;
+  for (std::string_view kind : app::kMainScreenSet)
+    if (!pad) pad = p.standIn(std::string(kind));
   StandIn* styleButton = p.standIn(kStyleButtonStandIn);
   ASSERT_TRUE(pad && styleButton);
-  pad->setTimer(4, 40);  // a pad's start-up flash, pending
+  pad->setTimer(4, 40);
   p.frames(10);
 
   p.openList();
@@ -45,7 +48,7 @@ TEST(PanelProtocol, FreezesTheWholeSetAndTheCloseButtonGivesItBackAsItStood) {
   EXPECT_EQ(setCounts(p.world()), before);
   for (const std::string& kind : voices::listPanelKinds()) EXPECT_EQ(p.world().count(kind), 0) << kind;
   EXPECT_EQ(p.world().count("o_b_kapat"), 0);
-  // The pad's flash resumes where it stood: 30 more frames.
+  // The timer resumes where it stood: 30 more frames.
   p.frames(29);
   EXPECT_EQ(pad->timersFired, 0);
   p.frames(1);

@@ -16,15 +16,6 @@ std::uint32_t bit(int pointer) {
   return pointer >= 0 && pointer < 32 ? 1u << pointer : 0;
 }
 
-void reloadFavouriteSlots(const services::Settings* settings, app::Globals& g) {
-  for (std::size_t k = 0; k < app::kFavouriteSlots.size(); ++k) {
-    g.*app::kFavouriteSlots[k] = 0;
-    if (settings)
-      g.*app::kFavouriteSlots[k] = settings->readReal(app::kFavouriteSlotsFile, app::kFavouriteSlotsSection,
-                                                      app::kFavouriteSlotKeys[k]);
-  }
-}
-
 // The tile's colour follows the rhythm bank the entry's player belongs to.
 std::string tilePicture(const RhythmRow& row) {
   if (row.pack != 0) return kChordClosed;
@@ -45,7 +36,7 @@ void RhythmEntry::onCreate() {
   if (row.number == 1) {
     // Every opening starts outside assignment mode, with the slots as saved.
     g().sabitle = 0;
-    reloadFavouriteSlots(services().settings, g());
+    app::loadFavouriteSlots(context(), services().settings);
   }
 }
 

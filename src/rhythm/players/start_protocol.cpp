@@ -4,6 +4,20 @@
 #include "rhythm/players/rhythm_form.hpp"
 
 namespace velmo::rhythm {
+namespace {
+
+class FavouriteRhythmStarter : public app::Object {
+ public:
+  void onCreate() override {
+    const double px = x, py = y;
+    core::World& w = world();
+    const std::string player = rhythmForms()[static_cast<std::size_t>(row())].kind;
+    destroy();
+    startRhythm(w, player, px, py);
+  }
+};
+
+}  // namespace
 
 void startRhythm(core::World& world, std::string_view player, double x, double y) {
   const Form* form = findForm(player);
@@ -27,6 +41,16 @@ void startRhythm(core::World& world, std::string_view player, double x, double y
 void startFavouriteRhythm(core::World& world, double favouriteId, double x, double y) {
   std::string_view player = playerForFavouriteId(favouriteId);
   if (!player.empty()) startRhythm(world, player, x, y);
+}
+
+void registerFavouriteRhythmStarters(core::KindRegistry& kinds) {
+  int row = 0;
+  for (const Form& f : rhythmForms()) {
+    if (f.player && f.player->favouriteId != 0)
+      kinds.add<FavouriteRhythmStarter>(kFavouriteStarterPrefix + std::to_string(f.player->favouriteId), row)
+          .visible(false);
+    ++row;
+  }
 }
 
 }  // namespace velmo::rhythm

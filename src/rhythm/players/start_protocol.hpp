@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/core/kind.hpp"
 #include "platform/core/world.hpp"
 
 namespace velmo::rhythm {
@@ -19,5 +20,10 @@ void startRhythm(core::World& world, std::string_view player, double x, double y
 void startFavouriteRhythm(core::World& world, double favouriteId, double x, double y);
 
 inline constexpr double kDetachedDrop = 1000;
+
+// How the favourite pads reach the protocol by kind name: `ritim_baslat_<id>` for every rhythm
+// favourite id, whose creation at the pad's place starts that id's rhythm and removes itself.
+inline constexpr const char* kFavouriteStarterPrefix = "ritim_baslat_";
+void registerFavouriteRhythmStarters(core::KindRegistry& kinds);
 
 }  // namespace velmo::rhythm

@@ -250,6 +250,49 @@ void drawIcon(cairo_t* cr, const std::string& icon, double cx, double cy, double
       cairo_set_line_width(cr, s * 0.12);
       cairo_stroke(cr);
     }
+  } else if (icon == "instagram") {
+    roundedRect(cr, cx - s * 0.45, cy - s * 0.45, s * 0.9, s * 0.9, s * 0.25);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, s * 0.2, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx + s * 0.24, cy - s * 0.24, s * 0.05, 0, 2 * kPi);
+    cairo_fill(cr);
+  } else if (icon == "play" || icon == "playlist") {
+    roundedRect(cr, cx - s * 0.5, cy - s * 0.35, s, s * 0.7, s * 0.18);
+    setColour(cr, {0.8, 0.15, 0.15, 1});
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - s * 0.14, cy - s * 0.2);
+    cairo_line_to(cr, cx + s * 0.22, cy);
+    cairo_line_to(cr, cx - s * 0.14, cy + s * 0.2);
+    cairo_close_path(cr);
+    setColour(cr, kWhiteInk);
+    cairo_fill(cr);
+    if (icon == "playlist") {
+      cairo_set_line_width(cr, s * 0.08);
+      for (double dy : {0.48, 0.6}) {
+        cairo_move_to(cr, cx - s * 0.45, cy + s * dy);
+        cairo_line_to(cr, cx + s * 0.45, cy + s * dy);
+      }
+      setColour(cr, ink);
+      cairo_stroke(cr);
+    }
+  } else if (icon == "note") {
+    cairo_arc(cr, cx - s * 0.15, cy + s * 0.28, s * 0.17, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx + s * 0.02, cy + s * 0.28);
+    cairo_line_to(cr, cx + s * 0.02, cy - s * 0.45);
+    cairo_curve_to(cr, cx + s * 0.1, cy - s * 0.2, cx + s * 0.35, cy - s * 0.2, cx + s * 0.4, cy - s * 0.1);
+    cairo_stroke(cr);
+  } else if (icon == "store") {
+    roundedRect(cr, cx - s * 0.38, cy - s * 0.18, s * 0.76, s * 0.62, s * 0.08);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy - s * 0.18, s * 0.2, kPi, 2 * kPi);
+    cairo_stroke(cr);
+  } else if (icon == "check") {
+    cairo_move_to(cr, cx - s * 0.4, cy);
+    cairo_line_to(cr, cx - s * 0.1, cy + s * 0.3);
+    cairo_line_to(cr, cx + s * 0.42, cy - s * 0.32);
+    cairo_stroke(cr);
   } else if (icon == "keys") {
     for (int i = 0; i < 4; ++i) {
       cairo_rectangle(cr, cx - s * 0.5 + i * s * 0.25, cy - s * 0.4, s * 0.22, s * 0.8);
@@ -492,13 +535,7 @@ void drawCard(Canvas& c) {
   setColour(cr, withAlpha(glow, 0.5));
   cairo_rectangle(cr, 24, 40, w - 48, 1);
   cairo_fill(cr);
-  std::vector<std::string> rows;
-  for (std::size_t from = 0; from <= lines.size();) {
-    std::size_t bar = lines.find('|', from);
-    if (bar == std::string::npos) bar = lines.size();
-    rows.push_back(lines.substr(from, bar - from));
-    from = bar + 1;
-  }
+  const std::vector<std::string> rows = splitLines(lines);
   LabelStyle lineStyle;
   lineStyle.size = 12;
   lineStyle.font = "DejaVu Sans Condensed";

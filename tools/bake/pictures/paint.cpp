@@ -107,4 +107,15 @@ void drawLabel(cairo_t* cr, std::string_view text, const LabelStyle& style, doub
   g_object_unref(layout);
 }
 
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> rows;
+  for (std::size_t from = 0; from <= text.size();) {
+    std::size_t bar = text.find('|', from);
+    if (bar == std::string::npos) bar = text.size();
+    rows.push_back(text.substr(from, bar - from));
+    from = bar + 1;
+  }
+  return rows;
+}
+
 }  // namespace velmo::bake::pictures

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pictures/palette.hpp"
 
@@ -45,6 +46,9 @@ PangoLayout* createTextLayout(cairo_t* cr, std::string_view language);
 
 // Centres `text` in the box, shrinking it to fit the width. Arabic is shaped and laid out right to
 // left by pango from the text itself.
+// A row's text of several lines, "|" between them.
+std::vector<std::string> splitLines(const std::string& text);
+
 void drawLabel(cairo_t* cr, std::string_view text, const LabelStyle& style, double x, double y, double w,
                double h);
 

@@ -106,11 +106,21 @@ void emblemAt(cairo_t* cr, double cx, double cy, double r, Rgba accent, Rgba glo
 
 std::span<const Style> shellStyles() {
   static constexpr std::array kShellStyles = {
-      Style{"logo", drawLogo},         Style{"emblem", drawEmblem},   Style{"banner", drawBanner},
-      Style{"tile", drawTile},         Style{"badge", drawBadge},     Style{"notes", drawNotes},
-      Style{"balloons", drawBalloons}, Style{"plaque", drawPlaque},   Style{"picture", drawIllustration},
-      Style{"effect", drawEffect},     Style{"sparkle", drawSparkle}, Style{"cloud", drawCloud},
+      Style{"logo", drawLogo},
+      Style{"emblem", drawEmblem},
+      Style{"banner", drawBanner},
+      Style{"tile", drawTile},
+      Style{"badge", drawBadge},
+      Style{"notes", drawNotes},
+      Style{"balloons", drawBalloons},
+      Style{"plaque", drawPlaque},
+      Style{"picture", drawIllustration},
+      Style{"effect", drawEffect},
+      Style{"sparkle", drawSparkle},
+      Style{"cloud", drawCloud},
       Style{"head", drawHead},
+      Style{"lesson_square", drawLessonSquare},
+      Style{"tutorial_page", drawTutorialPage},
   };
   return kShellStyles;
 }
@@ -481,37 +491,71 @@ void drawPlaque(Canvas& c) {
   cairo_fill(cr);
 }
 
+// A video screen on its stand: a dark glass with a red play button and a progress bar.
+static void drawVideoBoard(cairo_t* cr, double bx, double by, double bw, double bh) {
+  cairo_rectangle(cr, bx + bw / 2 - 3, by + bh * 0.8, 6, bh * 0.2);
+  setColour(cr, {0.45, 0.47, 0.52, 1});
+  cairo_fill(cr);
+  roundedRect(cr, bx, by, bw, bh * 0.8, 8);
+  verticalGradient(cr, by, by + bh * 0.8, {0.2, 0.22, 0.28, 1}, {0.08, 0.09, 0.12, 1});
+  cairo_fill(cr);
+  roundedRect(cr, bx + 6, by + 6, bw - 12, bh * 0.8 - 12, 4);
+  verticalGradient(cr, by, by + bh * 0.8, {0.16, 0.45, 0.75, 1}, {0.05, 0.15, 0.3, 1});
+  cairo_fill(cr);
+  double cx = bx + bw / 2, cy = by + bh * 0.36, r = std::min(bw, bh) * 0.17;
+  roundedRect(cr, cx - r * 1.4, cy - r, r * 2.8, r * 2, r * 0.5);
+  setColour(cr, {0.9, 0.15, 0.15, 1});
+  cairo_fill(cr);
+  cairo_move_to(cr, cx - r * 0.4, cy - r * 0.55);
+  cairo_line_to(cr, cx + r * 0.6, cy);
+  cairo_line_to(cr, cx - r * 0.4, cy + r * 0.55);
+  cairo_close_path(cr);
+  setColour(cr, {1, 1, 1, 1});
+  cairo_fill(cr);
+  double barY = by + bh * 0.8 - 16;
+  cairo_rectangle(cr, bx + 12, barY, bw - 24, 3);
+  setColour(cr, {1, 1, 1, 0.35});
+  cairo_fill(cr);
+  cairo_rectangle(cr, bx + 12, barY, (bw - 24) * 0.4, 3);
+  setColour(cr, {0.9, 0.15, 0.15, 1});
+  cairo_fill(cr);
+}
+
 void drawIllustration(Canvas& c) {
   cairo_t* cr = c.cr;
   double w = c.width, h = c.height;
-  // The task list on its clipboard.
   double bx = w * 0.42, by = h * 0.14, bw = w * 0.52, bh = h * 0.8;
-  roundedRect(cr, bx, by, bw, bh, 8);
-  verticalGradient(cr, by, by + bh, {0.62, 0.42, 0.24, 1}, {0.45, 0.29, 0.15, 1});
-  cairo_fill(cr);
-  roundedRect(cr, bx + 8, by + 14, bw - 16, bh - 22, 3);
-  setColour(cr, {0.98, 0.97, 0.93, 1});
-  cairo_fill(cr);
-  roundedRect(cr, bx + bw / 2 - 18, by - 6, 36, 16, 4);
-  setColour(cr, {0.7, 0.72, 0.76, 1});
-  cairo_fill(cr);
-  for (int i = 0; i < 4; ++i) {
-    double y = by + 36 + i * (bh - 50) / 4;
-    cairo_rectangle(cr, bx + 16, y - 6, 12, 12);
-    setColour(cr, {0.2, 0.6, 0.9, 1});
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    if (i < 3) {
-      cairo_move_to(cr, bx + 17, y);
-      cairo_line_to(cr, bx + 21, y + 5);
-      cairo_line_to(cr, bx + 30, y - 8);
-      setColour(cr, {0.2, 0.75, 0.3, 1});
-      cairo_set_line_width(cr, 2.5);
-      cairo_stroke(cr);
-    }
-    cairo_rectangle(cr, bx + 36, y - 2, bw - 60, 4);
-    setColour(cr, {0.75, 0.76, 0.8, 1});
+  if (c.p.text("board", "tasks") == "video") {
+    drawVideoBoard(cr, bx, by, bw, bh);
+  } else {
+    // The task list on its clipboard.
+    roundedRect(cr, bx, by, bw, bh, 8);
+    verticalGradient(cr, by, by + bh, {0.62, 0.42, 0.24, 1}, {0.45, 0.29, 0.15, 1});
     cairo_fill(cr);
+    roundedRect(cr, bx + 8, by + 14, bw - 16, bh - 22, 3);
+    setColour(cr, {0.98, 0.97, 0.93, 1});
+    cairo_fill(cr);
+    roundedRect(cr, bx + bw / 2 - 18, by - 6, 36, 16, 4);
+    setColour(cr, {0.7, 0.72, 0.76, 1});
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+      double y = by + 36 + i * (bh - 50) / 4;
+      cairo_rectangle(cr, bx + 16, y - 6, 12, 12);
+      setColour(cr, {0.2, 0.6, 0.9, 1});
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+      if (i < 3) {
+        cairo_move_to(cr, bx + 17, y);
+        cairo_line_to(cr, bx + 21, y + 5);
+        cairo_line_to(cr, bx + 30, y - 8);
+        setColour(cr, {0.2, 0.75, 0.3, 1});
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+      }
+      cairo_rectangle(cr, bx + 36, y - 2, bw - 60, 4);
+      setColour(cr, {0.75, 0.76, 0.8, 1});
+      cairo_fill(cr);
+    }
   }
   // The girl beside it: hair, face, a dress, an arm reaching to the board.
   double cx = w * 0.22, headY = h * 0.3, r = w * 0.1;

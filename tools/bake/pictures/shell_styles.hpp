@@ -11,19 +11,23 @@ namespace velmo::bake::pictures {
 // The table of these styles, looked up after the main table.
 std::span<const Style> shellStyles();
 
-void drawLogo(Canvas& c);          // logo: a wordmark, optionally with the emblem and a line under it
-void drawEmblem(Canvas& c);        // emblem: the round VELMO emblem, or its coloured halo
-void drawBanner(Canvas& c);        // banner: a ribbon with folded ends and a label
-void drawTile(Canvas& c);          // tile: a glossy coloured square with a motif (note, key, drum, star, lock)
-void drawBadge(Canvas& c);         // badge: a pill, a medal or a ribbon with a label
-void drawNotes(Canvas& c);         // notes: a dark strip of lit note signs
-void drawBalloons(Canvas& c);      // balloons: a bunch of balloons on strings
-void drawPlaque(Canvas& c);        // plaque: a crescent moon beside a label
-void drawIllustration(Canvas& c);  // picture: a girl holding her task list
-void drawEffect(Canvas& c);        // effect: soft lights and shades
-void drawSparkle(Canvas& c);       // sparkle: a four-pointed star and its glow
-void drawCloud(Canvas& c);         // cloud: a soft cloud
-void drawHead(Canvas& c);          // head: a round smiling head
+void drawLogo(Canvas& c);      // logo: a wordmark, optionally with the emblem and a line under it
+void drawEmblem(Canvas& c);    // emblem: the round VELMO emblem, or its coloured halo
+void drawBanner(Canvas& c);    // banner: a ribbon with folded ends and a label
+void drawTile(Canvas& c);      // tile: a glossy coloured square with a motif (note, key, drum, star, lock)
+void drawBadge(Canvas& c);     // badge: a pill, a medal or a ribbon with a label
+void drawNotes(Canvas& c);     // notes: a dark strip of lit note signs
+void drawBalloons(Canvas& c);  // balloons: a bunch of balloons on strings
+void drawPlaque(Canvas& c);    // plaque: a crescent moon beside a label
+void drawIllustration(Canvas& c);  // picture: a girl beside her task list (board=video: a video screen)
+// The lessons and the tutorial (lesson_styles.cpp).
+void drawLessonSquare(Canvas& c);  // lesson_square: a white card with a coloured word band and a play mark
+void drawTutorialPage(
+    Canvas& c);               // tutorial_page: a card with its lines at the left and a diagram at the right
+void drawEffect(Canvas& c);   // effect: soft lights and shades
+void drawSparkle(Canvas& c);  // sparkle: a four-pointed star and its glow
+void drawCloud(Canvas& c);    // cloud: a soft cloud
+void drawHead(Canvas& c);     // head: a round smiling head
 
 // A text laid out by pango with the baker's fixed font options, as a path or filled.
 struct WordStyle {
