@@ -4,7 +4,11 @@
 // screen is done. Prints the resident memory once every sound is ready and after the window has run
 // (its pictures are loaded by then), and the CPU the process used while the screen stood untouched.
 //
-//   xvfb-run -a -s "-screen 0 1920x1080x24" rest_probe [--seconds S] [--settle S] [--screen NAME]
+// --whole paints every changed frame whole, as the window did before it painted in part;
+// --fullscreen fills the display (1920 x 1080 scales the layer by 2.25, not 2).
+//
+//   xvfb-run -a -s "-screen 0 1920x1080x24" rest_probe [--seconds S] [--settle S] [--screen NAME] [--whole]
+//            [--fullscreen]
 
 #include <sys/resource.h>
 
@@ -45,11 +49,15 @@ int main(int argc, char** argv) {
   double seconds = 5;
   int settle = 4;
   std::string screen = "room261";
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool whole = false, fullscreen = false;
+  for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
-    if (option == "--seconds") seconds = std::stod(argv[i + 1]);
-    if (option == "--screen") screen = argv[i + 1];
-    if (option == "--settle") settle = std::atoi(argv[i + 1]);
+    if (option == "--whole") whole = true;
+    if (option == "--fullscreen") fullscreen = true;
+    if (i + 1 >= argc) continue;
+    if (option == "--seconds") seconds = std::stod(argv[++i]);
+    if (option == "--screen") screen = argv[++i];
+    if (option == "--settle") settle = std::atoi(argv[++i]);
   }
   bench::useProbeDrivers();
   double atLaunch = residentMiB();
@@ -72,6 +80,8 @@ int main(int argc, char** argv) {
   sdl::DesktopOptions options;
   options.pictureDirectory = app.pictureDirectory();
   options.fonts = app.fonts;
+  options.paintInPart = !whole;
+  options.fullscreen = fullscreen;
   auto window = sdl::DesktopWindow::open(world, hooks, options, error);
   if (!window) {
     std::fprintf(stderr, "rest_probe: no window: %s\n", error.c_str());
@@ -86,11 +96,14 @@ int main(int argc, char** argv) {
   double cpuBefore = cpuSeconds();
   auto wallBefore = std::chrono::steady_clock::now();
   std::int64_t ran = 0;
-  const std::int64_t paintedBefore = window->paintedFrames();
+  const sdl::PaintCounts paintedBefore = window->paintCounts();
   while (ran < frames && window->runFrame()) ++ran;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
   double cpu = cpuSeconds() - cpuBefore;
-  const std::int64_t painted = window->paintedFrames() - paintedBefore;
+  const sdl::PaintCounts& paintedAfter = window->paintCounts();
+  const std::int64_t painted = paintedAfter.frames - paintedBefore.frames;
+  const std::int64_t inPart = paintedAfter.partFrames - paintedBefore.partFrames;
+  const long long pixels = paintedAfter.pixels - paintedBefore.pixels;
 
   std::size_t loaded = app.bank.loadedCount();
   std::printf("rest_probe: %s, %zu of %zu sounds loaded (%zu failed)\n", screen.c_str(), loaded,
@@ -102,5 +115,13 @@ int main(int argc, char** argv) {
   std::printf(
       "  at rest: %lld frames (%lld painted) in %.2f s, CPU %.3f s = %.1f %% of one core (every thread)\n",
       static_cast<long long>(ran), static_cast<long long>(painted), wall, cpu, 100.0 * cpu / wall);
+  std::printf(
+      "  painted: %lld frames in part, %.1f %% of the output a painted frame on average; painting took "
+      "%.2f ms a frame run\n",
+      static_cast<long long>(inPart),
+      painted > 0 ? 100.0 * static_cast<double>(pixels) / static_cast<double>(painted) /
+                        static_cast<double>(paintedAfter.outputPixels)
+                  : 0.0,
+      ran > 0 ? 1000.0 * (paintedAfter.seconds - paintedBefore.seconds) / static_cast<double>(ran) : 0.0);
   return 0;
 }

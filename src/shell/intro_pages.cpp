@@ -11,8 +11,9 @@ namespace {
 using namespace tour;
 
 constexpr std::array<const char*, 5> kPagePictures = {"tt1", "tt2", "tt3", "tt4", "tt5"};
-// In front of the tour's bubbles, behind the menu (-55 and nearer), so that the menu opens over them.
-constexpr double kPagesDepth = -50, kPageButtonDepth = -51;
+// In front of everything of the rhythm band they lie over (the update button's badge at -121 is the
+// nearest) and of the tour's bubbles; the menu drops down beside them, never over them.
+constexpr double kPagesDepth = -125, kPageButtonDepth = -126;
 
 bool pagesExist(core::World& w) {
   return w.exists(kPages);

@@ -69,11 +69,7 @@ class DrawTest : public ::testing::Test {
   }
 
   static gfx::SpriteCommand sprite(gfx::PictureId picture, double x, double y) {
-    gfx::SpriteCommand s;
-    s.picture = picture;
-    s.x = x;
-    s.y = y;
-    return s;
+    return testing::spriteAt(picture, x, y);
   }
 
   testing::PictureDir dir;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/gfx/draw_list.hpp"
+
 namespace velmo::sdl::testing {
 
 struct Colour {
@@ -62,6 +64,16 @@ class Png {
  private:
   SDL_Surface* surface_ = nullptr;
 };
+
+// A picture at (x, y), in its own size and upright.
+inline gfx::SpriteCommand spriteAt(gfx::PictureId picture, double x, double y, int frame = 0) {
+  gfx::SpriteCommand s;
+  s.picture = picture;
+  s.frame = frame;
+  s.x = x;
+  s.y = y;
+  return s;
+}
 
 // A fresh temporary directory of pictures, removed with the object.
 class PictureDir {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "platform/sdl/draw_list_replay.hpp"
-#include "platform/sdl/draw_signature.hpp"
 #include "platform/sdl/event_translator.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/key_table.hpp"
 #include "platform/sdl/layer_snapshot.hpp"
 #include "platform/sdl/modal_layers.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/sdl/window_painter.hpp"
 #include "platform/sdl/world_input.hpp"
 #include "platform/services/desktop_device.hpp"
 
@@ -62,7 +62,8 @@ class DesktopWindow::Loop {
         input_(world.pointers(), world.keys()),
         modal_(hooks),
         screenSaver_(hooks.power),
-        pacer_(core::kFramesPerSecond) {}
+        pacer_(core::kFramesPerSecond),
+        painter_(*window_, resources_, options.paintInPart) {}
 
   int run() {
     start();
@@ -133,7 +134,7 @@ class DesktopWindow::Loop {
     SDL_PushEvent(&e);
   }
 
-  std::int64_t paintedFrames() const { return paints_; }
+  const PaintCounts& paintCounts() const { return painter_.counts(); }
 
   bool screenshot(const std::string& path, std::string& error) {
     return saveLayerPng(
@@ -212,28 +213,14 @@ class DesktopWindow::Loop {
     modal_.paint(painter);
   }
 
-  // Paints and shows the frame unless the picture would be the one already on screen: the same draw
-  // list, no modal layer (which animates on its own), the same output size, nothing lost.
+  // Paints what changed since the frame on screen; everything when a modal layer (which animates on
+  // its own) is up or just went, or when what is on screen may be gone.
   void presentIfChanged() {
-    std::uint64_t signature = drawListSignature(world_.drawList(), world_.pictures());
-    Viewport viewport = window_->pixelViewport();
     bool modal = modal_.active();
-    bool same = shown_ && !repaint_ && !modal && !modalShown_ && signature == shownSignature_ &&
-                viewport.x == shownViewport_.x && viewport.y == shownViewport_.y &&
-                viewport.scale == shownViewport_.scale;
-    if (same) return;
-    SDL_Renderer* renderer = window_->renderer();
-    LayerPainter painter(renderer, viewport);
-    painter.begin(kLayerBackground);
-    paintLayer(painter);
-    painter.end();
-    SDL_RenderPresent(renderer);
-    shown_ = true;
+    painter_.paint(world_.drawList(), repaint_ || modal || modalShown_,
+                   [this](LayerPainter& p) { modal_.paint(p); });
     repaint_ = false;
     modalShown_ = modal;
-    shownSignature_ = signature;
-    shownViewport_ = viewport;
-    ++paints_;
   }
 
   int saveAskedScreenshot() {
@@ -255,11 +242,8 @@ class DesktopWindow::Loop {
   ModalLayers modal_;
   ScreenSaverSwitch screenSaver_;
   FramePacer pacer_;
+  WindowPainter painter_;
   std::int64_t framesRun_ = 0;
-  std::int64_t paints_ = 0;
-  std::uint64_t shownSignature_ = 0;
-  Viewport shownViewport_;
-  bool shown_ = false;
   bool repaint_ = false;
   bool modalShown_ = false;
   bool quit_ = false;
@@ -297,7 +281,10 @@ void DesktopWindow::sendKey(int code, bool down) {
   loop_->sendKey(code, down);
 }
 std::int64_t DesktopWindow::paintedFrames() const {
-  return loop_->paintedFrames();
+  return loop_->paintCounts().frames;
+}
+const PaintCounts& DesktopWindow::paintCounts() const {
+  return loop_->paintCounts();
 }
 bool DesktopWindow::screenshot(const std::string& path, std::string& error) {
   return loop_->screenshot(path, error);

@@ -11,6 +11,7 @@
 #include "platform/core/world.hpp"
 #include "platform/gfx/font_table.hpp"
 #include "platform/sdl/desktop_hooks.hpp"
+#include "platform/sdl/draw_damage.hpp"
 
 namespace velmo::sdl {
 
@@ -20,6 +21,8 @@ struct DesktopOptions {
   std::string pictureDirectory;  // the baked <name>.png files
   gfx::FontTable fonts;
   std::string screenshotPath;  // when set, the layer of the last frame is saved here as a PNG
+  // False paints every changed frame whole, as with a renderer that keeps no pixels (to measure).
+  bool paintInPart = true;
   // Called once the first frame is on screen, before the schedule starts: work that can wait until
   // the window shows something (loading the sounds) starts here.
   std::function<void()> firstFrameShown;
@@ -50,6 +53,8 @@ class DesktopWindow {
   void sendKey(int code, bool down);
   // How many frames were painted and shown so far (a frame whose picture did not change is not).
   std::int64_t paintedFrames() const;
+  // The same with how many were painted in part and how many output pixels were painted in all.
+  const PaintCounts& paintCounts() const;
   // The layer of the last frame shown, as an 800 x 480 PNG.
   bool screenshot(const std::string& path, std::string& error);
 

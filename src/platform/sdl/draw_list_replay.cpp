@@ -19,9 +19,7 @@ void paint(LayerPainter& painter, const gfx::SpriteCommand& s, DrawResources& r)
   if (frame < 0) frame += frames;
   int cell = textureW / frames;
   SDL_Rect source{frame * cell, 0, cell, textureH};
-  Placement place{s.x,      s.y,      picture->width, picture->height, picture->originX, picture->originY,
-                  s.xscale, s.yscale, s.angle};
-  painter.drawTexture(texture, &source, place, fromBgr(s.blend, alpha));
+  painter.drawTexture(texture, &source, spritePlacement(s, *picture), fromBgr(s.blend, alpha));
 }
 
 void paint(LayerPainter& painter, const gfx::TextCommand& t, DrawResources& r) {
@@ -29,11 +27,7 @@ void paint(LayerPainter& painter, const gfx::TextCommand& t, DrawResources& r) {
   if (t.text.empty() || alpha <= 0) return;
   const TextTexture* text = r.texts.get(t.font, t.text, t.halign);
   if (!text) return;
-  double w = text->width / kTexelsPerLayerPixel, h = text->height / kTexelsPerLayerPixel;
-  // The anchor (x, y) is the text's origin: scale and angle act about it, as for a picture.
-  double ox = t.halign == gfx::HAlign::Center ? w / 2 : t.halign == gfx::HAlign::Right ? w : 0;
-  double oy = t.valign == gfx::VAlign::Middle ? h / 2 : t.valign == gfx::VAlign::Bottom ? h : 0;
-  Placement place{t.x, t.y, w, h, ox, oy, t.xscale, t.yscale, t.angle};
+  Placement place = textPlacement(t, text->width / kTexelsPerLayerPixel, text->height / kTexelsPerLayerPixel);
   painter.drawTexture(text->texture, nullptr, place, fromBgr(t.colour, alpha));
 }
 
@@ -47,16 +41,24 @@ void paint(LayerPainter& painter, const gfx::RectCommand& rect, DrawResources&) 
     painter.fillRect(rect.x1, rect.y1, rect.x2, rect.y2, colour);
 }
 
-void replay(LayerPainter& painter, const std::vector<gfx::DrawCommand>& commands, DrawResources& resources) {
-  for (const auto& command : commands)
-    std::visit([&](const auto& c) { paint(painter, c, resources); }, command);
-}
-
 }  // namespace
 
 void replayDrawList(LayerPainter& painter, const gfx::DrawList& list, DrawResources& resources) {
-  replay(painter, list.world(), resources);
-  replay(painter, list.overlay(), resources);
+  replayDrawList(painter, list, resources, [](std::size_t) { return true; });
+}
+
+void replayDrawList(LayerPainter& painter, const gfx::DrawList& list, DrawResources& resources,
+                    const std::function<bool(std::size_t)>& paints) {
+  std::size_t index = 0;
+  for (const auto* commands : {&list.world(), &list.overlay()})
+    for (const auto& command : *commands)
+      if (paints(index++)) std::visit([&](const auto& c) { paint(painter, c, resources); }, command);
+}
+
+std::optional<TextSize> measureText(DrawResources& resources, const gfx::TextCommand& t) {
+  const TextTexture* text = resources.texts.get(t.font, t.text, t.halign);
+  if (!text) return std::nullopt;
+  return TextSize{text->width / kTexelsPerLayerPixel, text->height / kTexelsPerLayerPixel};
 }
 
 }  // namespace velmo::sdl

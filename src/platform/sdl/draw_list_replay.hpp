@@ -5,9 +5,13 @@
 
 #include <SDL2/SDL_render.h>
 
+#include <functional>
+#include <optional>
+
 #include "platform/gfx/draw_list.hpp"
 #include "platform/gfx/font_table.hpp"
 #include "platform/gfx/picture_catalogue.hpp"
+#include "platform/sdl/draw_damage.hpp"
 #include "platform/sdl/layer_painter.hpp"
 #include "platform/sdl/picture_textures.hpp"
 #include "platform/sdl/text_textures.hpp"
@@ -30,5 +34,11 @@ class DrawResources {
 
 // The world layer first, then the overlay, each in recorded order.
 void replayDrawList(LayerPainter& painter, const gfx::DrawList& list, DrawResources& resources);
+// The same, but only the commands `paints` picks, by their place in that order (world first).
+void replayDrawList(LayerPainter& painter, const gfx::DrawList& list, DrawResources& resources,
+                    const std::function<bool(std::size_t)>& paints);
+
+// A text's size in layer pixels as replaying paints it (rendering it if it is not cached yet).
+std::optional<TextSize> measureText(DrawResources& resources, const gfx::TextCommand& text);
 
 }  // namespace velmo::sdl

@@ -41,19 +41,6 @@ class Hasher {
   std::uint64_t state_ = 0x6a09e667f3bcc908ULL;
 };
 
-// True when the sprite cannot reach the layer: every point of its picture lies within the largest
-// distance from its origin to a corner, scaled, whatever its angle.
-bool paintsNothing(const gfx::SpriteCommand& s, const gfx::PictureCatalogue& pictures) {
-  if (gfx::drawnAlpha(s.alpha) <= 0) return true;
-  const gfx::Picture* picture = pictures.get(s.picture);
-  if (!picture) return true;
-  const double dx = std::max(picture->originX, picture->width - picture->originX);
-  const double dy = std::max(picture->originY, picture->height - picture->originY);
-  const double reach = std::hypot(dx, dy) * std::max(std::abs(s.xscale), std::abs(s.yscale)) + 1;
-  return s.x + reach < 0 || s.x - reach > core::kLayerWidth || s.y + reach < 0 ||
-         s.y - reach > core::kLayerHeight;
-}
-
 void hash(Hasher& h, const gfx::SpriteCommand& s) {
   h.add(1);
   h.add(s.picture);
@@ -92,24 +79,39 @@ void hash(Hasher& h, const gfx::RectCommand& r) {
   h.add(r.outline ? 1 : 0);
 }
 
-void hashLayer(Hasher& h, const std::vector<gfx::DrawCommand>& commands,
-               const gfx::PictureCatalogue& pictures) {
-  h.add(std::uint64_t{0xA11});  // between the layers: a command moving from one to the other is a change
-  for (const auto& command : commands) {
-    if (const auto* sprite = std::get_if<gfx::SpriteCommand>(&command)) {
-      if (!paintsNothing(*sprite, pictures)) hash(h, *sprite);
-      continue;
-    }
-    std::visit([&h](const auto& c) { hash(h, c); }, command);
-  }
+// True when the sprite cannot reach the layer: every point of its picture lies within the largest
+// distance from its origin to a corner, scaled, whatever its angle.
+bool spritePaintsNothing(const gfx::SpriteCommand& s, const gfx::PictureCatalogue& pictures) {
+  if (gfx::drawnAlpha(s.alpha) <= 0) return true;
+  const gfx::Picture* picture = pictures.get(s.picture);
+  if (!picture) return true;
+  const double dx = std::max(picture->originX, picture->width - picture->originX);
+  const double dy = std::max(picture->originY, picture->height - picture->originY);
+  const double reach = std::hypot(dx, dy) * std::max(std::abs(s.xscale), std::abs(s.yscale)) + 1;
+  return s.x + reach < 0 || s.x - reach > core::kLayerWidth || s.y + reach < 0 ||
+         s.y - reach > core::kLayerHeight;
 }
 
 }  // namespace
 
+bool paintsNothing(const gfx::DrawCommand& command, const gfx::PictureCatalogue& pictures) {
+  const auto* sprite = std::get_if<gfx::SpriteCommand>(&command);
+  return sprite && spritePaintsNothing(*sprite, pictures);
+}
+
+std::uint64_t commandSignature(const gfx::DrawCommand& command) {
+  Hasher h;
+  std::visit([&h](const auto& c) { hash(h, c); }, command);
+  return h.value();
+}
+
 std::uint64_t drawListSignature(const gfx::DrawList& list, const gfx::PictureCatalogue& pictures) {
   Hasher h;
-  hashLayer(h, list.world(), pictures);
-  hashLayer(h, list.overlay(), pictures);
+  for (const auto* layer : {&list.world(), &list.overlay()}) {
+    h.add(std::uint64_t{0xA11});  // between the layers: a command moving from one to the other is a change
+    for (const auto& command : *layer)
+      if (!paintsNothing(command, pictures)) h.add(commandSignature(command));
+  }
   return h.value();
 }
 

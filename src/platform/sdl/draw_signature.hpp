@@ -14,4 +14,11 @@ namespace velmo::sdl {
 
 std::uint64_t drawListSignature(const gfx::DrawList& list, const gfx::PictureCatalogue& pictures);
 
+// One command's own fingerprint: the same command gives the same value wherever it stands.
+std::uint64_t commandSignature(const gfx::DrawCommand& command);
+
+// True for a picture that cannot put a pixel on the layer (see above); texts and rectangles are
+// always taken to paint.
+bool paintsNothing(const gfx::DrawCommand& command, const gfx::PictureCatalogue& pictures);
+
 }  // namespace velmo::sdl

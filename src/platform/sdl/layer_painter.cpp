@@ -20,6 +20,17 @@ Rgba scaled(Rgba c, double factor) {
   return {channel(c.r * factor), channel(c.g * factor), channel(c.b * factor), c.a};
 }
 
+Placement spritePlacement(const gfx::SpriteCommand& s, const gfx::Picture& picture) {
+  return {s.x,      s.y,      picture.width, picture.height, picture.originX, picture.originY,
+          s.xscale, s.yscale, s.angle};
+}
+
+Placement textPlacement(const gfx::TextCommand& t, double w, double h) {
+  double ox = t.halign == gfx::HAlign::Center ? w / 2 : t.halign == gfx::HAlign::Right ? w : 0;
+  double oy = t.valign == gfx::VAlign::Middle ? h / 2 : t.valign == gfx::VAlign::Bottom ? h : 0;
+  return {t.x, t.y, w, h, ox, oy, t.xscale, t.yscale, t.angle};
+}
+
 SDL_FPoint LayerPainter::toPixels(core::Point p) const {
   return {static_cast<float>(viewport_.x + p.x * viewport_.scale),
           static_cast<float>(viewport_.y + p.y * viewport_.scale)};
@@ -41,6 +52,14 @@ void LayerPainter::begin(Rgba background) {
   setColour(background);
   SDL_RenderFillRect(renderer_, &layer);
   SDL_RenderSetClipRect(renderer_, &layer);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void LayerPainter::beginWithin(Rgba background, const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  setColour(background);
+  SDL_RenderFillRect(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/core/box.hpp"
+#include "platform/gfx/draw_list.hpp"
 #include "platform/sdl/letterbox.hpp"
 
 namespace velmo::sdl {
@@ -33,12 +34,20 @@ struct Placement {
   double angle = 0;
 };
 
+// Where a picture of the catalogue goes for a sprite, and a text of the given size (layer pixels): its
+// anchor is its origin, so scale and angle act about the aligned point.
+Placement spritePlacement(const gfx::SpriteCommand& sprite, const gfx::Picture& picture);
+Placement textPlacement(const gfx::TextCommand& text, double width, double height);
+
 class LayerPainter {
  public:
   LayerPainter(SDL_Renderer* renderer, const Viewport& pixels) : renderer_(renderer), viewport_(pixels) {}
 
   // The layer's own background and the black bars around it; sets the clip for what follows.
   void begin(Rgba background);
+  // The background again over just `area` (output pixels, within the layer), which clips what follows;
+  // the rest of the output is left as it is.
+  void beginWithin(Rgba background, const SDL_Rect& area);
   void end();
 
   void fillRect(double x1, double y1, double x2, double y2, Rgba colour);

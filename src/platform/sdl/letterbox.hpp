@@ -10,6 +10,7 @@ struct Viewport {
   double scale = 1;     // window units per layer pixel
   double width() const;
   double height() const;
+  bool operator==(const Viewport&) const = default;
 };
 
 struct LayerPoint {

@@ -92,6 +92,29 @@ std::unique_ptr<Window> Window::open(bool fullscreen, std::string& error) {
   return std::unique_ptr<Window>(new Window(window, renderer));
 }
 
+Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+  SDL_RendererInfo info{};
+  keepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Window::present() {
+  SDL_RenderPresent(renderer_);
+}
+
+void Window::present(const std::vector<PixelRect>& parts) {
+  if (!keepsPixels_) {
+    present();
+    return;
+  }
+  // The software renderer queues its drawing: flushed, the window's surface holds the frame, and
+  // only the parts that changed go to the display.
+  std::vector<SDL_Rect> rects;
+  rects.reserve(parts.size());
+  for (const PixelRect& p : parts) rects.push_back({p.x, p.y, p.w, p.h});
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) present();
+}
+
 Window::~Window() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);

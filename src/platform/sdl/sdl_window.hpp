@@ -7,7 +7,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/sdl/draw_damage.hpp"
 #include "platform/sdl/event_translator.hpp"
 #include "platform/sdl/letterbox.hpp"
 
@@ -47,10 +49,19 @@ class Window {
   // The layer's place in the renderer's output, in pixels.
   Viewport pixelViewport() const;
 
+  // Whether what was painted stays in the output after it is shown, so the next frame may paint just
+  // part of it: true for the software renderer, which paints straight into the window's own surface.
+  // An accelerated renderer's buffer is undefined after a present.
+  bool keepsPixels() const { return keepsPixels_; }
+  // Shows the whole output, or (when the window keeps its pixels) just these parts of it.
+  void present();
+  void present(const std::vector<PixelRect>& parts);
+
  private:
-  Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  Window(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool keepsPixels_ = false;
 };
 
 }  // namespace velmo::sdl

@@ -1,0 +1,56 @@
+#pragma once
+// Brings the window up to a frame's draw list with as little painting as it can: nothing when the
+// list paints what is already shown; else only the damaged parts (see draw_damage.hpp), each cleared
+// and painted again with just the commands that reach it; everything when the damage is most of the
+// layer, the output changed size, or the caller says what is shown may be gone or covered. The
+// picture is kept by the window itself when it keeps its pixels (the software renderer), else in a
+// target texture of the output's size, copied whole to the window each time it changed; without
+// one every changed frame is painted whole.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/sdl/draw_damage.hpp"
+#include "platform/sdl/draw_list_replay.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+namespace velmo::sdl {
+
+class WindowPainter {
+ public:
+  enum class Keep { Window, Texture };
+  // `inPart` false paints every changed frame whole.
+  WindowPainter(Window& window, DrawResources& resources, bool inPart = true)
+      : WindowPainter(window, resources, inPart, window.keepsPixels() ? Keep::Window : Keep::Texture) {}
+  WindowPainter(Window& window, DrawResources& resources, bool inPart, Keep keep)
+      : window_(window), resources_(resources), inPart_(inPart), keep_(keep) {}
+  ~WindowPainter();
+  WindowPainter(const WindowPainter&) = delete;
+  WindowPainter& operator=(const WindowPainter&) = delete;
+
+  // `whole` paints everything, with `over` painted on top of the list (a message box, an ad).
+  void paint(const gfx::DrawList& list, bool whole, const std::function<void(LayerPainter&)>& over);
+  const PaintCounts& counts() const { return counts_; }
+
+ private:
+  void paintFrame(const gfx::DrawList& list, bool whole, const std::function<void(LayerPainter&)>& over);
+  // The target texture of the output's size, made anew when the size changed (`fresh` then). Null
+  // when the renderer has none to give: every frame is then painted whole.
+  SDL_Texture* backBuffer(int w, int h, bool& fresh);
+
+  Window& window_;
+  DrawResources& resources_;
+  const bool inPart_;
+  Keep keep_;
+  SDL_Texture* back_ = nullptr;
+  int backW_ = 0, backH_ = 0;
+  bool noBack_ = false;  // the renderer could not make one: it is not asked again
+  bool shown_ = false;
+  std::uint64_t shownSignature_ = 0;
+  Viewport shownViewport_;
+  std::vector<DrawItem> shownItems_;
+  PaintCounts counts_;
+};
+
+}  // namespace velmo::sdl
