@@ -25,7 +25,7 @@ constexpr Spot kWelcome[] = {
     {"baglanti_yok_tamam", 400, 400 + 50 * 20},
 };
 
-constexpr Spot kNoConnection[] = {{"o_baglanti_tamam", 400, 330}};
+constexpr Spot kNoConnection[] = {{"o_baglanti_yok_yazi", 400, 200}, {"o_baglanti_tamam", 400, 330}};
 constexpr Spot kAchievementsPage[] = {{"o_basarimlar_arka", 0, 0}, {"o_basarimlar_geri", 60, 440}};
 constexpr Spot kEndRoom[] = {{"o_ve_bitti", 400, 360}};
 

@@ -163,6 +163,14 @@ class NoConnectionOk : public SongObject {
   void onRelease(const core::PointerEvent&) override { world().gotoScreen("derslik_liste"); }
 };
 
+// What the screen is for, in the chosen language.
+class NoConnectionMessage : public SongObject {
+ public:
+  void onStep() override {
+    setPicture(app::byLanguage(g().dil, "baglanti_yok_tr", "baglanti_yok_ing", "baglanti_yok_ar"));
+  }
+};
+
 class SongGameLevels : public SongObject {
  public:
   void onCreate() override {
@@ -241,6 +249,7 @@ void registerSongHubKinds(core::KindRegistry& kinds) {
   kinds.add<WelcomePicture>("merhaba").picture("merhaba_tr").depth(-5);
   kinds.add<WelcomeOk>("baglanti_yok_tamam").picture("tmm").depth(-10);
   kinds.add<NoConnectionOk>("o_baglanti_tamam").picture("tmm").depth(-10);
+  kinds.add<NoConnectionMessage>("o_baglanti_yok_yazi").picture("baglanti_yok_tr").depth(-10);
   kinds.add<SongGameLevels>("level_sistemi_2").depth(-20);
   kinds.add<LevelBadge>("seviye_yazisi").picture("rank_yazisi").depth(-15);
   // Over every control of the screens it comes to, under the keyboard screen's panels. The cards

@@ -134,6 +134,13 @@ TEST(SongList, OneOnlinePressOnCardTenOpensTheBonusSongsAndTheNoConnectionOkGoes
   w.frames(1);
   tapOn(w, "d11_kadifeden_kesesi");
   EXPECT_EQ(w.world().screen(), "baglanti_yook");
+  // The screen says why, in each language.
+  for (auto [dil, picture] :
+       {std::pair{2.0, "baglanti_yok_ar"}, {1.0, "baglanti_yok_ing"}, {0.0, "baglanti_yok_tr"}}) {
+    w.globals().dil = dil;
+    w.frames(1);
+    EXPECT_EQ(w.pictureOf(*w.first("o_baglanti_yok_yazi")), picture);
+  }
   tapOn(w, "o_baglanti_tamam");
   EXPECT_EQ(w.world().screen(), "derslik_liste");
   w.run("net on\n");
