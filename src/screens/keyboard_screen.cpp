@@ -64,7 +64,7 @@ constexpr Spot kLevelKeeper[] = {
 // start at 323.
 constexpr Slot kRhythmBand[] = {
     {"o_satin_al_reklamx", 226, 6, 44, 40, Role::Control, Placed::Now},
-    {"o_tema_dugme", 272, 6, 44, 40, Role::Control, Placed::Later},
+    {"o_tema_dugme", 272, 6, 44, 40, Role::Control, Placed::Now},
     {"o_video_ogreticisi", 318, 6, 44, 40, Role::Control, Placed::Now},
     {"o_ders_ac_ikonu", 364, 6, 44, 40, Role::Control, Placed::Now},
     // The achievements page's button, before the title badge.
@@ -279,6 +279,14 @@ constexpr Spot kTopBand[] = {
     {"o_menu_dugme", 0, 0},
 };
 
+// The theme-following skins: a trim along the keys' top edge and the theme's name plate in the free
+// corner of the control band, under the black-key switch. The key numbers are not placed: the keys'
+// foot holds the note names.
+constexpr Spot kThemeSkins[] = {
+    {"altin_tus", 64, 317},
+    {"tema_isim", 664, 302},
+};
+
 // The see-you-soon picture the update button's closing fade brings out, over the middle of the screen.
 constexpr Spot kUpdateFarewell[] = {{"o_gorusmek_uzere_acma", 400, 200}};
 
@@ -311,6 +319,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kKeyboardScreen, kRhythmBand);
   place(screens, kKeyboardScreen, kAccentEngine);
   place(screens, kKeyboardScreen, kVoiceBank);
+  place(screens, kKeyboardScreen, kThemeSkins);
   place(screens, kKeyboardScreen, kUpdateFarewell);
   layOutIntroPages(screens, kKeyboardScreen);
 
@@ -321,6 +330,7 @@ void layOutKeyboardScreens(core::ScreenRegistry& screens) {
   place(screens, kBlackKeyScreen, kRhythmBand);
   place(screens, kBlackKeyScreen, kAccentEngine);
   place(screens, kBlackKeyScreen, kVoiceBank);
+  place(screens, kBlackKeyScreen, kThemeSkins);
   layOutIntroPages(screens, kBlackKeyScreen);
 
   place(screens, kChooserScreen, kChooser);

@@ -13,6 +13,7 @@
 #include "shell/settings_picture.hpp"
 #include "shell/theme_backgrounds.hpp"
 #include "shell/theme_decorations.hpp"
+#include "shell/theme_skins.hpp"
 #include "shell/tour_bubbles.hpp"
 #include "shell/vibration_areas.hpp"
 #include "shell/vibration_switch.hpp"
@@ -22,6 +23,7 @@ namespace velmo::shell {
 void registerKeyboardShellKinds(core::KindRegistry& kinds) {
   registerThemeBackgrounds(kinds);
   registerThemeDecorations(kinds);
+  registerThemeSkins(kinds);
   registerKeyboardDisplays(kinds);
   registerColourSwatches(kinds);
   registerMenuButton(kinds);

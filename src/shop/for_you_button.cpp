@@ -17,8 +17,12 @@ bool kindExists(const core::World& world, std::string_view kind) {
 
 }  // namespace
 
-void openForYouPanel(core::World& world) {
+void stopRhythmSection(core::World& world) {
   if (kindExists(world, kStopBlock)) world.create(kStopBlock, 0, 0);
+}
+
+void openForYouPanel(core::World& world) {
+  stopRhythmSection(world);
   world.create(kPanelBackdrop, 0, 0);
 }
 

@@ -27,7 +27,9 @@ class GiftBanner : public app::Object {
   void onTimer(int index) override;
 };
 
-// The panel openers' form of the rhythm stop block, then the panel backdrop that builds the panel.
+// The panel openers' form of the rhythm stop block: the rhythm section at rest, all sound stopped.
+void stopRhythmSection(core::World& world);
+// The stop block, then the panel backdrop that builds the panel.
 void openForYouPanel(core::World& world);
 
 void registerForYouButton(core::KindRegistry& kinds);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/path.hpp"
+#include "shop/anime_tile.hpp"
 #include "shop/set_tiles.hpp"
 #include "shop/shop_names.hpp"
 
@@ -73,6 +74,12 @@ void AnimationTrigger::onCreate() {
 }
 
 void AnimationTrigger::onCollision(core::Instance& other) {
+  if (row() == kStateA && other.isKind("o_anime_temasi_kare2")) {
+    auto& anime = static_cast<AnimePicture&>(other);
+    if (anime.fadedIn()) anime.restart();
+    world().changeKind(*this, kTriggerB, false);
+    return;
+  }
   if (restartSetBadges(world(), other, row() == kStateA)) {
     world().changeKind(*this, row() == kStateA ? kTriggerB : kTriggerA, false);
     return;
@@ -90,6 +97,7 @@ void registerPanelHints(core::KindRegistry& kinds) {
       .picture("animasyon_baslatici")
       .depth(-1111121)
       .collidesWith("o_org_reklam_kare")
+      .collidesWith("o_anime_temasi_kare2")
       .collidesWith("o_arabesk_set_2");
   kinds.add<AnimationTrigger>(kTriggerB, kStateB)
       .picture("animasyon_baslatici")

@@ -1,5 +1,6 @@
 #include "shop/shop_kinds.hpp"
 
+#include "shop/anime_tile.hpp"
 #include "shop/balance_display.hpp"
 #include "shop/earn_tiles.hpp"
 #include "shop/for_you_button.hpp"
@@ -11,6 +12,9 @@
 #include "shop/promo_tile.hpp"
 #include "shop/set_tiles.hpp"
 #include "shop/social_row.hpp"
+#include "shop/theme_button.hpp"
+#include "shop/theme_panel.hpp"
+#include "shop/theme_previews.hpp"
 #include "shop/visit_tiles.hpp"
 
 namespace velmo::shop {
@@ -23,6 +27,10 @@ void registerShopKinds(core::KindRegistry& kinds) {
   registerPanelHints(kinds);
   registerPromoTile(kinds);
   registerEarnTiles(kinds);
+  registerThemePanel(kinds);
+  registerThemePreviews(kinds);
+  registerThemeButton(kinds);
+  registerAnimeTile(kinds);
   registerPackShop(kinds);
   registerSetTiles(kinds);
   registerLessonsTile(kinds);

@@ -158,9 +158,15 @@ TEST(RhythmSets, TheTriggerRestartsTheBadgesOfTheBaseItMeetsInItsState) {
   w.frames(100);
   const auto scale = [&](const char* kind) { return w.world().first(kind)->xscale; };
   ASSERT_EQ(scale("o_arabesk_set_2_2"), 1);
+  // The anime picture stands on the centre line at rest: the trigger has met it and waits in state B.
+  ASSERT_EQ(w.world().count("animasyon_baslatici_kapali"), 1);
+  // The Arabesk base under it in state B: its badge starts again, the trigger turns back to A.
+  w.run("touch 0 down 700 400\nframes 1\ntouch 0 move 453 400\nframes 1\n");
+  EXPECT_LT(scale("o_arabesk_set_kare_2"), 0.5);
   ASSERT_EQ(w.world().count("animasyon_baslatici"), 1);
+  w.frames(60);
   // The Oyun havasi base under the trigger: its badges start again from nothing, the trigger turns.
-  w.run("touch 0 down 700 400\nframes 1\ntouch 0 move 180 400\nframes 1\n");
+  w.run("touch 0 move 180 400\nframes 1\n");
   EXPECT_LT(scale("o_arabesk_set_2_2"), 0.5);
   EXPECT_LT(scale("o_arabesk_set_2_2b"), 0.5);
   EXPECT_EQ(scale("o_arabik_set_kare_2"), 1);

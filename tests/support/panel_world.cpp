@@ -57,10 +57,14 @@ void PanelWorld::closeList() {
   run("tap o_b_kapat\n");
 }
 
-void PanelWorld::openForYouPanel() {
+void PanelWorld::allowStandInPictures() {
   world_->onError = [](const std::string& message) {
     if (message.rfind("no picture varvar", 0) != 0) ADD_FAILURE() << message;
   };
+}
+
+void PanelWorld::openForYouPanel() {
+  allowStandInPictures();
   globals().hediye_ikon = 1;
   run("tap o_satin_al_reklamx\nframes 20\n");
   ASSERT_TRUE(world_->exists("o_senin_icin_arkaplan"));

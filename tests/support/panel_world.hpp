@@ -39,8 +39,10 @@ class PanelWorld : public ScriptedWorld {
   void openList();
   // The close button, once it has grown in.
   void closeList();
-  // The for-you panel as a user opens it (the gift already taken), 20 frames on; the stand-ins of the
-  // variation buttons, which have no pictures for the stop block to set, are let through.
+  // Lets the stop block pass over the variation buttons' stand-ins, which have no pictures of their own
+  // for it to set; every other runtime error fails the test.
+  void allowStandInPictures();
+  // The for-you button's tap with the welcome gift already taken, and 20 frames.
   void openForYouPanel();
 };
 

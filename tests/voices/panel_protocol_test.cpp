@@ -27,21 +27,19 @@ TEST(PanelProtocol, FreezesTheWholeSetAndTheCloseButtonGivesItBackAsItStood) {
   // All but the black-key player and the forms the white-key screen does not show: vibration on, note
   // names off, auto-bass on, black keys on, and the variation buttons' active forms.
   EXPECT_EQ(present, 47);
-  // A member of the set that is still a stand-in, with a timer pending.
-  StandIn* pad = nullptr;
-  for (std::string_view kind : app::kMainScreenSet)
-    if (!pad) pad = p.standIn(std::string(kind));
+  // A member of the set with a timer pending that its kind does nothing with (every member is built
+  // now, so none is a stand-in any more).
+  core::Instance* member = p.world().first("o_tema_dugme");
   StandIn* styleButton = p.standIn(kStyleButtonStandIn);
-  ASSERT_TRUE(pad && styleButton);
-  pad->setTimer(4, 40);
+  ASSERT_TRUE(member && styleButton);
+  member->setTimer(4, 40);
   p.frames(10);
 
   p.openList();
-  int padSteps = pad->steps, outsideSteps = styleButton->steps;
+  int outsideSteps = styleButton->steps;
   p.frames(100);
   for (const auto& [kind, n] : setCounts(p.world())) EXPECT_EQ(n, 0) << kind << " still active";
-  EXPECT_EQ(pad->steps, padSteps);
-  EXPECT_EQ(pad->timer(4), 30);
+  EXPECT_EQ(member->timer(4), 30) << "frozen";
   EXPECT_GT(styleButton->steps, outsideSteps + 90);  // outside the set: runs on
 
   p.closeList();
@@ -50,9 +48,9 @@ TEST(PanelProtocol, FreezesTheWholeSetAndTheCloseButtonGivesItBackAsItStood) {
   EXPECT_EQ(p.world().count("o_b_kapat"), 0);
   // The timer resumes where it stood: 30 more frames.
   p.frames(29);
-  EXPECT_EQ(pad->timersFired, 0);
+  EXPECT_EQ(member->timer(4), 1);
   p.frames(1);
-  EXPECT_EQ(pad->timersFired, 1);
+  EXPECT_LE(member->timer(4), 0) << "fired";
 }
 
 struct BlackKeyCase {

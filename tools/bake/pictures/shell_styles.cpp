@@ -331,7 +331,8 @@ void drawTile(Canvas& c) {
   } else {
     p.reject("unknown motif '" + motif + "'");
   }
-  setColour(cr, {1, 1, 1, 0.85});
+  // A tile that carries words over its motif keeps the motif faint, so the words stay readable.
+  setColour(cr, {1, 1, 1, p.number("motif_alpha", 0.85)});
   cairo_fill(cr);
   roundedRect(cr, 6, 6, w - 12, (h - 10) * 0.42, r * 0.8);
   verticalGradient(cr, 6, 6 + (h - 10) * 0.42, {1, 1, 1, 0.3}, {1, 1, 1, 0.03});

@@ -8,6 +8,7 @@
 #include "pictures/name_styles.hpp"
 #include "pictures/shell_styles.hpp"
 #include "pictures/tempo_styles.hpp"
+#include "pictures/theme_styles.hpp"
 #include "pictures/tour_styles.hpp"
 #include "pictures/voice_styles.hpp"
 
@@ -54,6 +55,8 @@ const Style* findStyle(std::string_view name) {
   for (const auto& style : levelStyles())
     if (style.name == name) return &style;
   for (const auto& style : tempoStyles())
+    if (style.name == name) return &style;
+  for (const auto& style : themeStyles())
     if (style.name == name) return &style;
   for (const auto& style : tourStyles())
     if (style.name == name) return &style;
