@@ -8,12 +8,17 @@ namespace velmo::sdl {
 
 namespace {
 
-// Mixes two pixels channel by channel, `far` of 256 parts of b; two channels at a time.
-inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t far) {
-  const std::uint32_t near = 256 - far;
-  const std::uint32_t even = (((a & 0x00FF00FFu) * near + (b & 0x00FF00FFu) * far) >> 8) & 0x00FF00FFu;
-  const std::uint32_t odd = (((a >> 8) & 0x00FF00FFu) * near + ((b >> 8) & 0x00FF00FFu) * far) & 0xFF00FF00u;
-  return even | odd;
+// A pixel's four channels, each in 16 bits of its own, so one multiply weighs them all.
+constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+inline std::uint64_t spread(std::uint32_t p) {
+  return (p & 0x00FF00FFu) | (static_cast<std::uint64_t>(p & 0xFF00FF00u) << 24);
+}
+inline std::uint32_t gather(std::uint64_t v) {
+  return static_cast<std::uint32_t>((v & 0x00FF00FFu) | ((v >> 24) & 0xFF00FF00u));
+}
+// `far` of 256 parts of b, the rest of a, rounded down, channel by channel.
+inline std::uint64_t mix(std::uint64_t a, std::uint64_t b, std::uint32_t far) {
+  return ((a * (256 - far) + b * far) >> 8) & kLanes;
 }
 
 }  // namespace
@@ -59,22 +64,39 @@ void LayerScaler::scale(const PixelRect& part, const std::uint32_t* source, int 
                         std::uint32_t* out, int outPitch) const {
   if (part.empty()) return;
   const PixelRect from = sourceOf(part);
-  std::vector<Tap> columns(static_cast<std::size_t>(part.w));
-  for (int i = 0; i < part.w; ++i) {
-    Tap t = tapOf(part.x + i - output_.x, output_.w, sourceWidth_);
-    columns[static_cast<std::size_t>(i)] = {t.first - from.x, t.far};
+  const auto width = static_cast<std::size_t>(part.w);
+  std::vector<Tap> columns(width);
+  for (std::size_t i = 0; i < width; ++i) {
+    Tap t = tapOf(part.x + static_cast<int>(i) - output_.x, output_.w, sourceWidth_);
+    columns[i] = {t.first - from.x, t.far};
   }
+  // Each source row mixed along the row once, kept while the output rows still read it: two in
+  // turn, as an output row reads a source row and the next.
+  std::vector<std::uint64_t> mixed[2] = {std::vector<std::uint64_t>(width),
+                                         std::vector<std::uint64_t>(width)};
+  int mixedRow[2] = {-1, -1};
+  auto rowMixed = [&](int row) -> const std::uint64_t* {
+    std::vector<std::uint64_t>& line = mixed[row & 1];
+    if (mixedRow[row & 1] == row) return line.data();
+    mixedRow[row & 1] = row;
+    const std::uint32_t* pixels = source + static_cast<std::ptrdiff_t>(row) * sourcePitch;
+    for (std::size_t i = 0; i < width; ++i) {
+      const Tap& c = columns[i];
+      const std::uint64_t left = spread(pixels[c.first]);
+      line[i] = c.far ? mix(left, spread(pixels[c.first + 1]), c.far) : left;
+    }
+    return line.data();
+  };
   for (int j = 0; j < part.h; ++j) {
     const Tap row = tapOf(part.y + j - output_.y, output_.h, sourceHeight_);
-    const std::uint32_t* upper = source + static_cast<std::ptrdiff_t>(row.first - from.y) * sourcePitch;
-    const std::uint32_t* lower = row.far ? upper + sourcePitch : upper;
+    const std::uint64_t* upper = rowMixed(row.first - from.y);
     std::uint32_t* line = out + static_cast<std::ptrdiff_t>(part.y + j) * outPitch + part.x;
-    for (int i = 0; i < part.w; ++i) {
-      const Tap& c = columns[static_cast<std::size_t>(i)];
-      const int next = c.far ? c.first + 1 : c.first;
-      line[i] =
-          mix(mix(upper[c.first], upper[next], c.far), mix(lower[c.first], lower[next], c.far), row.far);
+    if (!row.far) {
+      for (std::size_t i = 0; i < width; ++i) line[i] = gather(upper[i]);
+      continue;
     }
+    const std::uint64_t* lower = rowMixed(row.first + 1 - from.y);
+    for (std::size_t i = 0; i < width; ++i) line[i] = gather(mix(upper[i], lower[i], row.far));
   }
 }
 
