@@ -187,7 +187,7 @@ TEST_F(WindowPainting, AFramePaintedByDamageEqualsAWholePaint) {
   for (auto keep : {WindowPainter::Keep::Window, WindowPainter::Keep::Texture}) {
     painter = std::make_unique<WindowPainter>(*window, *resources, true, keep);
     const char* kept = keep == WindowPainter::Keep::Window ? " in the window" : " in a texture";
-    for (WindowSize size : {WindowSize{1600, 960}, {800, 480}, {1000, 560}, {1920, 1080}, {700, 400}}) {
+    for (WindowSize size : {WindowSize{1600, 960}, {800, 480}, {1000, 560}, {1920, 1080}, {700, 400}, {1601, 961}, {1601, 960}}) {
       SDL_SetWindowSize(SDL_GetWindowFromID(window->id()), size.width, size.height);
       expectDamageEqualsWholePaint(std::to_string(size.width) + " x " + std::to_string(size.height) + kept,
                                    keep);

@@ -82,8 +82,9 @@ void LayerScaler::scale(const PixelRect& part, const std::uint32_t* source, int 
     const std::uint32_t* pixels = source + static_cast<std::ptrdiff_t>(row) * sourcePitch;
     for (std::size_t i = 0; i < width; ++i) {
       const Tap& c = columns[i];
-      const std::uint64_t left = spread(pixels[c.first]);
-      line[i] = c.far ? mix(left, spread(pixels[c.first + 1]), c.far) : left;
+      // The next pixel weighs nothing at the source's last one, which has no next.
+      const int next = c.first + (c.far != 0);
+      line[i] = mix(spread(pixels[c.first]), spread(pixels[next]), c.far);
     }
     return line.data();
   };
