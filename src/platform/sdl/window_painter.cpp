@@ -10,6 +10,9 @@ namespace velmo::sdl {
 
 namespace {
 
+// Output rows scaled from one read of the layer.
+constexpr int kBandRows = 64;
+
 long long areaOf(const std::vector<PixelRect>& rects) {
   long long sum = 0;
   for (const PixelRect& r : rects) sum += r.area();
@@ -149,19 +152,22 @@ long long WindowPainter::showScaled(const PixelRect& output, const std::vector<P
   }
   SDL_Surface* surface = window_.keptSurface();
   if (!damage) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  for (const PixelRect& part : parts) {
-    const PixelRect from = scaler.sourceOf(part);
-    if (from.empty()) continue;
-    sourcePixels_.resize(static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h));
-    const SDL_Rect rect{from.x, from.y, from.w, from.h};
-    // Read while the texture is the target: in the window's own format, so the copy is the scaling.
-    if (SDL_RenderReadPixels(renderer, &rect, surface->format->format, sourcePixels_.data(), from.w * 4) != 0)
-      continue;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    scaler.scale(part, sourcePixels_.data(), from.w, static_cast<std::uint32_t*>(surface->pixels),
-                 surface->pitch / 4);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  }
+  // A band of rows at a time, so what is read back stays small.
+  for (const PixelRect& part : parts)
+    for (int top = part.y; top < part.y + part.h; top += kBandRows) {
+      const PixelRect band{part.x, top, part.w, std::min(kBandRows, part.y + part.h - top)};
+      const PixelRect from = scaler.sourceOf(band);
+      if (from.empty()) continue;
+      sourcePixels_.resize(static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h));
+      const SDL_Rect rect{from.x, from.y, from.w, from.h};
+      // Read while the texture is the target, in the window's own format: what is left is scaling.
+      if (SDL_RenderReadPixels(renderer, &rect, surface->format->format, sourcePixels_.data(), from.w * 4))
+        continue;
+      if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+      scaler.scale(band, sourcePixels_.data(), from.w, static_cast<std::uint32_t*>(surface->pixels),
+                   surface->pitch / 4);
+      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    }
   SDL_SetRenderTarget(renderer, nullptr);
   if (damage) {
     window_.present(parts);
