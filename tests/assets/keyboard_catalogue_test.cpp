@@ -78,7 +78,8 @@ TEST(KeyboardCatalogueTest, NoNameIsCataloguedTwiceAcrossAllSoundCatalogues) {
 
 TEST(KeyboardCatalogueTest, EveryRowHasWellFormedColumns) {
   static const std::regex layer(
-      R"(((gm|ms):(0|8|16)/\d{1,3}|drum:((0|8|16|24|25|32|40|48)/)?\d{1,3})(@-?\d+(\.\d+)?)?)");
+      R"(((gm|ms):(0|8|16)/\d{1,3}|drum:((0|8|16|24|25|32|40|48)/)?\d{1,3}|avl:[01]/\d{1,3}))"
+      R"((@-?\d+(\.\d+)?)?)");
   static const std::regex filter(R"((lp|hp)=\d+|partials|key=-\d+)");
   static const std::regex number(R"(\d+(\.\d+)?)");
   for (const auto& [name, row] : keyboardRows()) {
@@ -96,7 +97,7 @@ TEST(KeyboardCatalogueTest, EveryRowHasWellFormedColumns) {
     std::stringstream layers(parts[0]);
     for (std::string l; std::getline(layers, l, '+');) {
       EXPECT_TRUE(std::regex_match(l, layer)) << l;
-      EXPECT_EQ(l.starts_with("drum:"), kind == "hit") << l;
+      EXPECT_EQ(l.starts_with("drum:") || l.starts_with("avl:"), kind == "hit") << l;
       std::string num = l.substr(l.find_last_of("/:") + 1);
       EXPECT_LE(std::stoi(num), 127) << l;
     }

@@ -97,6 +97,7 @@ TEST(SoundBakerTest, ABadRowFailsTheBakeNamingItsLine) {
       {"gm:0/128", "note", "bad melodic layer"},
       {"gm:0/1+drum:35", "note", "do not mix"},
       {"drum:7/35", "hit", "no drum kit 7"},
+      {"avl:2/38", "hit", "bad AVL drum layer"},
       {"gm:0/1|bp=300", "note", "bad filter"},
       {"gm:0/1@loud", "note", "bad layer level"},
       {"phrase:gm:0/11 C5@0", "oneshot", "SOURCE > EVENTS"},

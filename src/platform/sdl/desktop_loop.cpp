@@ -210,7 +210,7 @@ class DesktopWindow::Loop {
   void paintLayer(LayerPainter& painter) {
     // A frame cut short by a screen change left the previous list in place: it is shown again.
     replayDrawList(painter, world_.drawList(), resources_);
-    modal_.paint(painter);
+    modal_.paint(painter, resources_);
   }
 
   // Paints what changed since the frame on screen; everything when a modal layer (which animates on
@@ -218,7 +218,7 @@ class DesktopWindow::Loop {
   void presentIfChanged() {
     bool modal = modal_.active();
     painter_.paint(world_.drawList(), repaint_ || modal || modalShown_,
-                   [this](LayerPainter& p) { modal_.paint(p); });
+                   [this](LayerPainter& p) { modal_.paint(p, resources_); });
     repaint_ = false;
     modalShown_ = modal;
   }

@@ -4,6 +4,7 @@
 // closes the message box; a click or tap skips the ad.
 
 #include "platform/sdl/desktop_hooks.hpp"
+#include "platform/sdl/draw_list_replay.hpp"
 #include "platform/sdl/input_event.hpp"
 #include "platform/sdl/layer_painter.hpp"
 
@@ -16,7 +17,8 @@ class ModalLayers {
   bool active() const { return messageBoxUp() || adUp(); }
   // Consumes an event while active().
   void handle(const InputEvent& event);
-  void paint(LayerPainter& painter) const;
+  // The box's and the ad's words in the default font of `resources`.
+  void paint(LayerPainter& painter, DrawResources& resources) const;
 
  private:
   bool messageBoxUp() const;

@@ -31,18 +31,17 @@ namespace {
 // Bump when the rendering changes in a way the binary's own bytes would not show.
 constexpr char kBakerVersion[] = "sounds-2";
 
-constexpr const char* kSoundfontPlaces[] = {
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-    "/usr/share/soundfonts/FluidR3_GM.sf2",
-};
-constexpr const char* kMuseScorePlaces[] = {
-    "/usr/share/sounds/sf3/MuseScore_General_Full.sf3",
-    "/usr/share/sounds/sf3/MuseScore_General.sf3",
+// Where Debian installs each soundfont, by SoundfontId; the first place that holds it is used.
+constexpr const char* kSoundfontPlaces[kSoundfontCount][2] = {
+    {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2"},
+    {"/usr/share/sounds/sf3/MuseScore_General_Full.sf3", "/usr/share/sounds/sf3/MuseScore_General.sf3"},
+    {"/usr/share/sounds/sf2/Black_Pearl_4_LV2.sf2", "/usr/lib/lv2/avldrums.lv2/Black_Pearl_4_LV2.sf2"},
+    {"/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2", "/usr/lib/lv2/avldrums.lv2/Red_Zeppelin_4_LV2.sf2"},
 };
 
-// The MuseScore General soundfont, or empty when it is not installed (rows that use it then fail).
-std::string findMuseScore() {
-  for (const char* place : kMuseScorePlaces)
+// The soundfont, or empty when it is not installed (rows that use it then fail).
+std::string findFont(SoundfontId font) {
+  for (const char* place : kSoundfontPlaces[font])
     if (fs::is_regular_file(place)) return place;
   return {};
 }
@@ -94,9 +93,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
 
 std::string findSoundfont(const std::string& given) {
   if (!given.empty()) return fs::is_regular_file(given) ? given : std::string();
-  for (const char* place : kSoundfontPlaces)
-    if (fs::is_regular_file(place)) return place;
-  return {};
+  return findFont(kFluidGm);
 }
 
 // Every row is checked before any rendering starts, so a typo fails the build at once, with every bad row
@@ -145,7 +142,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::vector<std::string> soundfonts = {soundfont, findMuseScore()};
+  std::vector<std::string> soundfonts = {soundfont, findFont(kMuseScore), findFont(kAvlBlackPearl),
+                                         findFont(kAvlRedZeppelin)};
   Fingerprint baker;
   baker.add(kBakerVersion);
   for (const auto& font : soundfonts)
@@ -188,7 +186,7 @@ int main(int argc, char** argv) {
       AudioBuffer audio;
       // MuseScore General is compressed: loading it costs a second a synth, so only its rows load it.
       std::vector<std::string> fonts = soundfonts;
-      if (row.source.find("ms:") == std::string::npos) fonts.resize(kMuseScore);
+      if (row.source.find("ms:") == std::string::npos) fonts[kMuseScore].clear();
       auto synth = SynthRenderer::open(fonts, &why);
       if (!synth || !renderRow(*synth, row, options.rhythms, audio, &why) ||
           !writeWav((soundDir / (row.name + ".wav")).string(), audio, &why))

@@ -217,6 +217,8 @@ bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhy
       if (error && layer.font == kMuseScore)
         *error = "the MuseScore General soundfont (musescore-general-soundfont) has no program " +
                  std::to_string(layer.program) + " in bank " + std::to_string(layer.bank) + ", or is missing";
+      else if (error && layer.font != kFluidGm)
+        *error = "the AVL drum kits (avldrums.lv2-soundfont) are missing";
       else if (error)
         *error = layer.drum ? "the soundfont has no drum kit " + std::to_string(layer.bank)
                             : "the soundfont has no program " + std::to_string(layer.program) + " in bank " +

@@ -52,6 +52,18 @@ bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
     layer.drumNote = note;
     return true;
   }
+  if (text.rfind("avl:", 0) == 0) {
+    int kit = 0, note = 0;
+    if (!numbers(text.substr(4), kit, note) || kit < 0 || kit > kAvlRedZeppelin - kAvlBlackPearl ||
+        note < 0 || note > 127) {
+      why = "bad AVL drum layer '" + std::string(text) + "' (avl:0/NOTE or avl:1/NOTE)";
+      return false;
+    }
+    layer.font = kAvlBlackPearl + kit;
+    layer.drum = true;
+    layer.drumNote = note;
+    return true;
+  }
   why = "unknown layer '" + std::string(text) + "'";
   return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What a catalogue row's source column asks for. Three shapes:
-//   layered   gm:BANK/PROG, ms:BANK/PROG and drum:NOTE | drum:KIT/NOTE layers joined by '+', each with an
-//             optional level
+//   layered   gm:BANK/PROG, ms:BANK/PROG, drum:NOTE | drum:KIT/NOTE and avl:KIT/NOTE layers joined by '+',
+//             each with an optional level
 //             '@dB', then optional filters '|lp=HZ' '|hp=HZ' over the whole, '|partials' (tuning) and
 //             '|key=-N' (the sample of a lower key)
 //   phrase:   voices separated by ';', each "LAYERED > EVENT EVENT ..." with EVENT =
@@ -21,14 +21,22 @@
 
 namespace velmo::bake {
 
-// The soundfonts a layer can come from: General MIDI's FluidR3 ('gm:'), and MuseScore General ('ms:'), whose
-// solo instruments are recorded apart from FluidR3's.
-enum SoundfontId { kFluidGm = 0, kMuseScore = 1, kSoundfontCount = 2 };
+// The soundfonts a layer can come from: General MIDI's FluidR3 ('gm:', and 'drum:' from its bank 128),
+// MuseScore General ('ms:'), whose solo instruments are recorded apart from FluidR3's, and the two acoustic
+// kits of the AVL drums ('avl:0/NOTE' Black Pearl, 'avl:1/NOTE' Red Zeppelin), recorded for real, one kit a
+// soundfont on the General MIDI drum keys.
+enum SoundfontId {
+  kFluidGm = 0,
+  kMuseScore = 1,
+  kAvlBlackPearl = 2,
+  kAvlRedZeppelin = 3,
+  kSoundfontCount = 4
+};
 
 struct SourceLayer {
   int font = kFluidGm;
   bool drum = false;
-  int bank = 0;      // melodic bank, or the drum kit's preset number in bank 128
+  int bank = 0;      // melodic bank, or the FluidR3 drum kit's preset number in bank 128
   int program = 0;   // melodic program
   int drumNote = 0;  // the percussion key
   double levelDb = 0;

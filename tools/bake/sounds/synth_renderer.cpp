@@ -23,6 +23,14 @@ constexpr int kDrumBank = 128;
 
 void quiet(int, const char*, void*) {}
 
+// FluidR3 keeps its kits as presets of bank 128; an AVL soundfont holds one kit, its preset 0 of bank 0.
+int drumBank(const SourceLayer& layer) {
+  return layer.font == kFluidGm ? kDrumBank : 0;
+}
+int drumPreset(const SourceLayer& layer) {
+  return layer.font == kFluidGm ? layer.bank : 0;
+}
+
 std::size_t wholeBlocks(double seconds) {
   auto frames = static_cast<std::size_t>(std::ceil(seconds * kSampleRate));
   return (frames + kBlock - 1) / kBlock * kBlock;
@@ -89,7 +97,7 @@ AudioBuffer SynthRenderer::renderNote(const SourceLayer& layer, int key, double 
   reset();
   int channel = layer.drum ? kDrumChannel : kMelodicChannel;
   if (layer.drum) {
-    fluid_synth_program_select(synth_, channel, fonts_[kFluidGm], kDrumBank, layer.bank);
+    fluid_synth_program_select(synth_, channel, fonts_[layer.font], drumBank(layer), drumPreset(layer));
     key = layer.drumNote;
   } else {
     fluid_synth_program_select(synth_, channel, fonts_[layer.font], layer.bank, layer.program);
@@ -123,11 +131,11 @@ AudioBuffer SynthRenderer::renderNote(const SourceLayer& layer, int key, double 
 }
 
 bool SynthRenderer::hasPreset(const SourceLayer& layer) const {
-  int id = fonts_[layer.drum ? kFluidGm : layer.font];
+  int id = fonts_[layer.font];
   if (id < 0) return false;
   fluid_sfont_t* font = fluid_synth_get_sfont_by_id(synth_, id);
-  return font && fluid_sfont_get_preset(font, layer.drum ? kDrumBank : layer.bank,
-                                        layer.drum ? layer.bank : layer.program) != nullptr;
+  return font && fluid_sfont_get_preset(font, layer.drum ? drumBank(layer) : layer.bank,
+                                        layer.drum ? drumPreset(layer) : layer.program) != nullptr;
 }
 
 double SynthRenderer::sampleDetune(const SourceLayer& layer, int key, int velocity) {

@@ -1,5 +1,5 @@
 #pragma once
-// One FluidSynth instance with the General MIDI soundfont loaded, rendering one note at a time. The baker
+// One FluidSynth instance with the soundfonts loaded, rendering one note at a time. The baker
 // opens one per catalogue row (see main.cpp); nothing in it is shared between threads.
 
 #include <map>
@@ -47,7 +47,7 @@ class SynthRenderer {
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
-  int fonts_[kSoundfontCount] = {-1, -1};
+  int fonts_[kSoundfontCount] = {-1, -1, -1, -1};
   std::map<std::tuple<int, int, int, int, int>, double> detune_;
 };
 

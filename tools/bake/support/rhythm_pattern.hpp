@@ -6,7 +6,7 @@
 //   tempo  240            beats per minute; a beat must be a whole number of samples at 48 kHz
 //   steps  2              grid cells per beat (the beat's samples must divide evenly)
 //   bars   2
-//   track  dum  drum:35                   a drum source, or a melodic one with its notes:
+//   track  dum  drum:35                   a drum source (drum: or avl:), or a melodic one with its notes:
 //   track  bass gm:0/33|lp=900  C2        (a chord: C4,E4,G4)
 //   cells  dum  9.5.|..5.|....|9...       '1'-'9' a hit (velocity 14..127), '-' holds the note before,
 //                                        '.' rest; '|' and blanks only help the eye; repeat for more bars

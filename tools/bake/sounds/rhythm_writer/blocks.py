@@ -1,6 +1,7 @@
 # Groove building blocks and arrangement helpers for the rhythm pattern writer.
 
-# Drum sources: General MIDI kit notes layered and filtered towards the instruments they stand for.
+# Drum sources: General MIDI kit notes layered and filtered towards the instruments they stand for; the drum
+# kit's own pieces from the recorded acoustic kit.
 KIT = {
     # darbuka: dum = low conga body with a soft kick under it; tek = muted high conga with a rim crack;
     # ka = the ring-finger tap, a high bongo
@@ -20,13 +21,14 @@ KIT = {
     'clap': 'drum:39',
     'snap': 'drum:75@-5+drum:39@-14|hp=1200',
     'kasik': 'drum:76+drum:75@-6|hp=600',
-    # drum kit
-    'kick': 'drum:36',
-    'snare': 'drum:38',
-    'hh': 'drum:42@-3',
-    'ohh': 'drum:46@-5',
-    'ride': 'drum:51@-4',
-    'crash': 'drum:49@-4',
+    # drum kit: the acoustic kit recorded for real (AVL Black Pearl), its kick ringing with the room and its
+    # snare with its wires, set to the peaks of the General MIDI kit it replaces
+    'kick': 'avl:0/36',
+    'snare': 'avl:0/38@2',
+    'hh': 'avl:0/42@-9',
+    'ohh': 'avl:0/46@-13',
+    'ride': 'avl:0/51@-7',
+    'crash': 'avl:0/49@-7',
     'brush': 'drum:40/38@-2',
     'bkick': 'drum:40/36',
     'swish': 'drum:40/42@-4',
@@ -36,7 +38,7 @@ KIT = {
     'esnare': 'drum:24/40',
     'ehh': 'drum:25/42@-4',
     'eohh': 'drum:25/46@-6',
-    'tom': 'drum:45@-4',
+    'tom': 'avl:0/45@-3',
 }
 
 

@@ -140,7 +140,8 @@ classic(('sira1', 'sira2', 'sira3'), 'SIRA', 'Sira gecesi on the def', '4/4', 10
         busy_extras={'snap': '..7...7...7...7.'})
 classic(('we1', 'we2', 'we3'), 'SLOW', 'Slow in the western style', '4/4', 80, 'slow', 2,
         sparse_extras={'ride': '7...7...7...7...'}, sparse_drop=('hh',), busy_extras={'ohh': '..............7.'}, busy_groove='slow3')
-classic(('az1', 'az2', 'az3'), 'AZERI', 'Azeri 6/8', '6/8', 240, 'az68', 4, extras={'def': '9.....7.....'})
+classic(('az1', 'az2', 'az3'), 'AZERI', 'Azeri 6/8', '6/8', 240, 'az68', 4, extras={'def': '9.....7.....'},
+        busy_extras={'def': '9.....7.....', 'zilli': '..5.5...5.5.'})
 classic(('or1', 'or2', 'or3'), 'ORIENTAL', 'Arabic saidi', '4/4', 120, 'saidi', 2, extras={'zil': '9.7.9.7.9.7.9.7.', 'clap': '......8.......8.'},
         sparse_extras={'clap': '....8.......8...'}, busy_extras={'zilli': '7.4.7.4.7.4.7.4.', 'zil': '9...9...9...9...'},
         busy_groove='saidi2', busy_fill=1)
@@ -169,7 +170,7 @@ loop('bayon', 'BAYON', 'Bayon 2/4', '2/4', 120, 'bayon')
 
 # ------------------------------------------------------------------ bank H and the list-only drum rhythms
 loop('arabic44', '4/4', 'Arabic 4/4: maqsum, riq, zils and claps', '4/4', 100, 'maqsum2', bars=2, mode='main',
-     extras={'zilli': RIQ44, 'zil': '9...9...9...9...', 'clap': '....8.......8.8.'}, crash_end=True)
+     extras={'zilli': '7.447.4.7.447.4.', 'zil': '9.7.9...9.7.9...', 'clap': '....8.......8.8.'}, crash_end=True)
 loop('davul_halayi', 'HALAY 6', 'Halay on the davul, heavy', '2/4', 120, 'halay24', mode='sparse',
      extras={'cubuk': '..7.7.77', 'davul': '9.8...8.'})
 loop('grani_ritim', 'GRANI', 'Grani halay 2/4 on the davul', '2/4', 150, 'grani2')
