@@ -8,7 +8,9 @@
 // buffer and the buffer itself.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" latency_probe [--presses N] [--audio-buffer FRAMES]
-//            [--screen NAME]
+//            [--screen NAME] [--fullscreen]
+//
+// --fullscreen fills the display (1920 x 1080 scales the layer by 2.25, not 2).
 
 #include <SDL2/SDL.h>
 
@@ -171,11 +173,14 @@ int main(int argc, char** argv) {
   int presses = 300;
   int bufferFrames = 256;
   std::string screen = "room261";
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool fullscreen = false;
+  for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
-    if (option == "--presses") presses = std::atoi(argv[i + 1]);
-    if (option == "--audio-buffer") bufferFrames = std::atoi(argv[i + 1]);
-    if (option == "--screen") screen = argv[i + 1];
+    if (option == "--fullscreen") fullscreen = true;
+    if (i + 1 >= argc) continue;
+    if (option == "--presses") presses = std::atoi(argv[++i]);
+    if (option == "--audio-buffer") bufferFrames = std::atoi(argv[++i]);
+    if (option == "--screen") screen = argv[++i];
   }
   bench::useProbeDrivers();
   bench::ProbeApp app;
@@ -200,6 +205,7 @@ int main(int argc, char** argv) {
   sdl::DesktopOptions options;
   options.pictureDirectory = app.pictureDirectory();
   options.fonts = app.fonts;
+  options.fullscreen = fullscreen;
   auto window = sdl::DesktopWindow::open(world, hooks, options, error);
   if (!window) {
     std::fprintf(stderr, "latency_probe: no window: %s\n", error.c_str());

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -93,8 +94,50 @@ class WindowPainting : public ::testing::Test {
     return list;
   }
 
+  // The frame painted whole on the reference renderer as the window shows it: straight at a whole
+  // multiple of the layer; else at the largest whole multiple that fits, then scaled to the window as
+  // the painter scales it for `keep`.
+  void paintWhole(SDL_Renderer* renderer, SDL_Surface* surface, DrawResources& referenceResources,
+                  const gfx::DrawList& list, WindowPainter::Keep keep) {
+    const Viewport viewport = letterbox(surface->w, surface->h);
+    const int multiple = std::max(1, static_cast<int>(std::floor(viewport.scale)));
+    if (viewport.scale == multiple) {
+      LayerPainter whole(renderer, viewport);
+      whole.begin(kLayerBackground);
+      replayDrawList(whole, list, referenceResources);
+      whole.end();
+      return;
+    }
+    const Viewport painted{0, 0, static_cast<double>(multiple)};
+    const PixelRect layer = layerPixels(painted), output = layerPixels(viewport);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layer.w, layer.h);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer, target);
+    LayerPainter whole(renderer, painted);
+    whole.begin(kLayerBackground);
+    replayDrawList(whole, list, referenceResources);
+    whole.end();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(layer.w) * layer.h);
+    SDL_RenderReadPixels(renderer, nullptr, surface->format->format, pixels.data(), layer.w * 4);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (keep == WindowPainter::Keep::Texture) {
+      const SDL_Rect to{output.x, output.y, output.w, output.h};
+      SDL_RenderCopy(renderer, target, nullptr, &to);
+    } else {
+      SDL_RenderFlush(renderer);
+      LayerScaler(layer.w, layer.h, output)
+          .scale(output, pixels.data(), layer.w, static_cast<std::uint32_t*>(surface->pixels),
+                 surface->pitch / 4);
+    }
+    SDL_DestroyTexture(target);
+  }
+
   // Paints ten frames by damage and compares each with the same frame painted whole.
-  void expectDamageEqualsWholePaint(const std::string& where, bool inPart) {
+  void expectDamageEqualsWholePaint(const std::string& where, WindowPainter::Keep keep) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window->renderer(), &w, &h);
     SDL_Window* sdlWindow = SDL_GetWindowFromID(window->id());
@@ -107,10 +150,7 @@ class WindowPainting : public ::testing::Test {
       for (int f = 0; f < 10; ++f) {
         gfx::DrawList list = frame(f);
         painter->paint(list, false, {});
-        LayerPainter whole(referenceRenderer, letterbox(w, h));
-        whole.begin(kLayerBackground);
-        replayDrawList(whole, list, referenceResources);
-        whole.end();
+        paintWhole(referenceRenderer, reference, referenceResources, list, keep);
         std::vector<Uint8> shown = pixelsOf(window->renderer()), expected = pixelsOf(referenceRenderer);
         int off = 0, firstOff = -1;
         for (std::size_t i = 0; i < shown.size(); ++i)
@@ -123,7 +163,6 @@ class WindowPainting : public ::testing::Test {
       }
       const PaintCounts& after = painter->counts();
       EXPECT_EQ(after.frames - before.frames, 10) << where;
-      if (!inPart) return;
       EXPECT_EQ(after.partFrames - before.partFrames, 9) << where << ": painted in part but the first";
       EXPECT_LT(after.pixels - before.pixels, 5LL * w * h) << where;
     }();
@@ -141,22 +180,17 @@ class WindowPainting : public ::testing::Test {
   std::unique_ptr<WindowPainter> painter;
 };
 
-// At twice the layer the textures are copied texel for texel, and most of each frame is painted in
-// part. At other sizes pictures are scaled: every one the damage reaches is painted whole. The
-// picture kept in the window's own surface, and in a target texture as a renderer that keeps no
-// pixels needs.
+// Every size is painted in part: straight at twice the layer and at the layer's own size, else at
+// a whole multiple and scaled. The picture kept in the window's own surface, and in a target texture
+// as a renderer that keeps no pixels needs.
 TEST_F(WindowPainting, AFramePaintedByDamageEqualsAWholePaint) {
-  struct Size {
-    int w, h;
-    bool inPart;
-  };
   for (auto keep : {WindowPainter::Keep::Window, WindowPainter::Keep::Texture}) {
     painter = std::make_unique<WindowPainter>(*window, *resources, true, keep);
     const char* kept = keep == WindowPainter::Keep::Window ? " in the window" : " in a texture";
-    for (Size size : {Size{1600, 960, true}, {800, 480, false}, {1000, 560, false}, {1920, 1080, false}}) {
-      SDL_SetWindowSize(SDL_GetWindowFromID(window->id()), size.w, size.h);
-      expectDamageEqualsWholePaint(std::to_string(size.w) + " x " + std::to_string(size.h) + kept,
-                                   size.inPart);
+    for (WindowSize size : {WindowSize{1600, 960}, {800, 480}, {1000, 560}, {1920, 1080}, {700, 400}, {1601, 961}, {1601, 960}}) {
+      SDL_SetWindowSize(SDL_GetWindowFromID(window->id()), size.width, size.height);
+      expectDamageEqualsWholePaint(std::to_string(size.width) + " x " + std::to_string(size.height) + kept,
+                                   keep);
     }
   }
 }

@@ -115,6 +115,12 @@ void Window::present(const std::vector<PixelRect>& parts) {
   if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) present();
 }
 
+SDL_Surface* Window::keptSurface() {
+  if (!keepsPixels_) return nullptr;
+  SDL_RenderFlush(renderer_);
+  return SDL_GetWindowSurface(window_);
+}
+
 Window::~Window() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);

@@ -56,6 +56,9 @@ class Window {
   // Shows the whole output, or (when the window keeps its pixels) just these parts of it.
   void present();
   void present(const std::vector<PixelRect>& parts);
+  // The surface the window keeps its pixels in, with everything drawn so far in it, to be written
+  // into straight and then shown; null when the window keeps none.
+  SDL_Surface* keptSurface();
 
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer);

@@ -2,10 +2,14 @@
 // Brings the window up to a frame's draw list with as little painting as it can: nothing when the
 // list paints what is already shown; else only the damaged parts (see draw_damage.hpp), each cleared
 // and painted again with just the commands that reach it; everything when the damage is most of the
-// layer, the output changed size, or the caller says what is shown may be gone or covered. The
-// picture is kept by the window itself when it keeps its pixels (the software renderer), else in a
-// target texture of the output's size, copied whole to the window each time it changed; without
-// one every changed frame is painted whole.
+// layer, the output changed size, or the caller says what is shown may be gone or covered.
+// A layer scaled by a whole number is painted where it is kept: in the window itself when it keeps
+// its pixels (the software renderer), else in a target texture of the output's size copied whole to
+// the window each time it changed. At any other scale a picture painted in part comes out shifted by
+// a pixel against the same picture painted whole, so the layer is painted at the largest whole
+// multiple that fits into a texture kept across frames, and that is scaled to the window: just its
+// changed parts, by our own scaler, into a window that keeps its pixels; whole, by the renderer, into
+// one that does not. Without a texture every changed frame is painted whole.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +17,7 @@
 
 #include "platform/sdl/draw_damage.hpp"
 #include "platform/sdl/draw_list_replay.hpp"
+#include "platform/sdl/layer_scaler.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
 namespace velmo::sdl {
@@ -34,10 +39,19 @@ class WindowPainter {
   const PaintCounts& counts() const { return counts_; }
 
  private:
+  // How a painted frame reaches the window.
+  enum class Route {
+    Direct,   // painted in the window
+    Texture,  // painted in the texture, copied whole (scaled when the layer is)
+    Scaled,   // painted in the texture at a whole multiple, its changed parts scaled into the window
+  };
   void paintFrame(const gfx::DrawList& list, bool whole, const std::function<void(LayerPainter&)>& over);
-  // The target texture of the output's size, made anew when the size changed (`fresh` then). Null
-  // when the renderer has none to give: every frame is then painted whole.
+  // The target texture, made anew when its size changed (`fresh` then). Null when the renderer has
+  // none to give.
   SDL_Texture* backBuffer(int w, int h, bool& fresh);
+  // Scales the texture's damaged parts (all of it when `damage` is null) into the window and shows
+  // them; the output pixels shown.
+  long long showScaled(const PixelRect& output, const std::vector<PixelRect>* damage);
 
   Window& window_;
   DrawResources& resources_;
@@ -45,6 +59,7 @@ class WindowPainter {
   Keep keep_;
   SDL_Texture* back_ = nullptr;
   int backW_ = 0, backH_ = 0;
+  std::vector<std::uint32_t> sourcePixels_;
   bool noBack_ = false;  // the renderer could not make one: it is not asked again
   bool shown_ = false;
   std::uint64_t shownSignature_ = 0;
