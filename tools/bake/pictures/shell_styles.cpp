@@ -129,7 +129,7 @@ double wordPath(cairo_t* cr, std::string_view text, WordStyle style, double cx, 
   double size = style.size;
   PangoRectangle ink{}, logical{};
   PangoLayout* layout = nullptr;
-  for (int attempt = 0; attempt < 10; ++attempt) {
+  for (int attempt = 0; attempt < 24; ++attempt) {
     if (layout) g_object_unref(layout);
     layout = wordLayout(cr, text, style, size);
     pango_layout_get_pixel_extents(layout, &ink, &logical);
