@@ -95,7 +95,8 @@ class HowToPlayButton : public DelayedFade {
 
 class KeyboardAchievementsButton : public SongObject {
  public:
-  void onStep() override { setPicture(g().dil == 1 ? "basarimlars1_ing" : "basarimlars1_tr"); }
+  // Arabic shows the English form, as every picture without an Arabic one does.
+  void onStep() override { setPicture(app::byLanguage(g().dil, "basarimlars1_tr", "basarimlars1_ing")); }
   void onRelease(const core::PointerEvent&) override {
     app::removeBannerAd(services());
     sound().stopAll();
@@ -106,7 +107,7 @@ class KeyboardAchievementsButton : public SongObject {
 
 class AchievementsPage : public SongObject {
  public:
-  void onStep() override { setPicture(g().dil == 1 ? "basarimlar_arka_ing" : "basarimlar_arka"); }
+  void onStep() override { setPicture(app::byLanguage(g().dil, "basarimlar_arka", "basarimlar_arka_ing")); }
 };
 
 class PageBack : public SongObject {

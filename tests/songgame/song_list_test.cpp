@@ -181,13 +181,21 @@ TEST(Hub, TheWelcomeShowsUntilItsFlagIsOneAndTheHubHasAWayHome) {
   EXPECT_FALSE(w.logged("stopall").empty());
 }
 
-TEST(Hub, TheLessonsIconReadsEnglishInArabic) {
+// The keyboard screen's lessons and achievements buttons read English in Arabic, never Turkish.
+TEST(Hub, TheKeyboardsSongGameButtonsReadEnglishInArabic) {
   ShellWorld w("room261");
-  for (auto [dil, picture] :
-       {std::pair{0.0, "ders_ac_ikonu"}, {2.0, "ders_ac_ikonuimg"}, {1.0, "ders_ac_ikonuimg"}}) {
-    w.globals().dil = dil;
+  struct Row {
+    double dil;
+    const char* lessons;
+    const char* achievements;
+  };
+  for (const Row& r :
+       {Row{0, "ders_ac_ikonu", "basarimlars1_tr"}, Row{2, "ders_ac_ikonuimg", "basarimlars1_ing"},
+        Row{1, "ders_ac_ikonuimg", "basarimlars1_ing"}}) {
+    w.globals().dil = r.dil;
     w.frames(1);
-    EXPECT_EQ(w.pictureOf(*w.first("o_ders_ac_ikonu")), picture) << "dil " << dil;
+    EXPECT_EQ(w.pictureOf(*w.first("o_ders_ac_ikonu")), r.lessons) << "dil " << r.dil;
+    EXPECT_EQ(w.pictureOf(*w.first("o_basarimlar2")), r.achievements) << "dil " << r.dil;
   }
 }
 
