@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/language.hpp"
 #include "shop/shop_names.hpp"
 
 namespace velmo::shop {
@@ -62,9 +63,8 @@ void GainEffect::onTimer(int index) {
 }
 
 void PointsSign::onStep() {
-  setPicture(g().dil == 0   ? "sosyal_v_money_nedir_tr"
-             : g().dil == 1 ? "sosyal_v_money_nedir_ing"
-                            : "sosyal_v_money_nedir_ar");
+  setPicture(app::byLanguage(g().dil, "sosyal_v_money_nedir_tr", "sosyal_v_money_nedir_ing",
+                             "sosyal_v_money_nedir_ar"));
 }
 
 void showGainEffects(core::World& world) {

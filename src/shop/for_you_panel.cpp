@@ -1,5 +1,6 @@
 #include "shop/for_you_panel.hpp"
 
+#include "app/language.hpp"
 #include "app/main_screen_set.hpp"
 #include "shop/shop_names.hpp"
 
@@ -21,10 +22,6 @@ constexpr std::string_view kPanelKinds[] = {
 
 bool built(const core::World& world, std::string_view kind) {
   return world.kinds().find(kind) != core::kNoKind;
-}
-
-const char* byLanguage(double dil, const char* tr, const char* en, const char* ar) {
-  return dil == 0 ? tr : dil == 1 ? en : ar;
 }
 
 }  // namespace
@@ -67,12 +64,12 @@ void TileBuilder::onCreate() {
 
 void TitlePlate::onStep() {
   StripObject::onStep();
-  setPicture(byLanguage(g().dil, "senin_icin_tr", "senin_icin_ing", "senin_icin_ar"));
+  setPicture(app::byLanguage(g().dil, "senin_icin_tr", "senin_icin_ing", "senin_icin_ar"));
 }
 
 void PanelBackButton::onStep() {
   StripObject::onStep();
-  setPicture(byLanguage(g().dil, "geri_senin", "geri_senin2_ing", "geri_senin2_ar"));
+  setPicture(app::byLanguage(g().dil, "geri_senin", "geri_senin2_ing", "geri_senin2_ar"));
 }
 
 void PanelBackButton::onTap() {

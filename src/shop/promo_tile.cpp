@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/language.hpp"
 #include "app/links.hpp"
 
 namespace velmo::shop {
@@ -26,7 +27,7 @@ void PromoPicture::onCreate() {
 
 void PromoPicture::onStep() {
   xscale = yscale = std::min(1.0, xscale + 0.1);
-  setPicture(g().dil == 0 ? "org_reklam_on_tr" : g().dil == 1 ? "org_reklam_on_ing" : "org_reklam_on_ar");
+  setPicture(app::byLanguage(g().dil, "org_reklam_on_tr", "org_reklam_on_ing", "org_reklam_on_ar"));
 }
 
 void registerPromoTile(core::KindRegistry& kinds) {

@@ -146,9 +146,9 @@ class LessonSquare : public app::Object {
 
 }  // namespace
 
-// Unlike app::byLanguage, every language has its own text here (square 10 reads "MORE>" in Arabic).
+// Every language has its own text here (square 10 reads "MORE>" in Arabic).
 const char* Texts::in(double dil) const {
-  return dil == app::kTurkish ? tr : dil == app::kArabic ? ar : en;
+  return app::byLanguage(dil, tr, en, ar).data();
 }
 
 std::span<const LessonSquareRow> lessonSquares() {

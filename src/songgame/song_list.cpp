@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/language.hpp"
 #include "app/saved_counts.hpp"
 #include "songgame/result_table.hpp"
 #include "songgame/song_table.hpp"
@@ -165,8 +166,7 @@ class WatchBadge : public SongObject {
  public:
   void onCreate() override { alpha = 0; }
   void onStep() override {
-    double dil = g().dil;
-    setPicture(dil == 0 ? "izleveactr" : dil == 1 ? "izleveacing" : "izleveacar");
+    setPicture(app::byLanguage(g().dil, "izleveactr", "izleveacing", "izleveacar"));
     alpha += 0.005;
     if (g().*card(row()).counter > 0) destroy();
   }
