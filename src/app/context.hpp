@@ -25,8 +25,6 @@ struct Context {
   std::set<std::string> pointsReported;
   // The ad controller has ended the consent flow: ad points may load and show from now on.
   bool adsReady = false;
-  // The favourite slot file was found unparseable and standard error has said so in this run.
-  bool favouriteSlotsReported = false;
   ThemePictures themePictures;
 };
 

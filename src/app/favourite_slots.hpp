@@ -2,10 +2,9 @@
 // The nine favourite slots, slot k for pad k, each one favourite id (0 empty), and their settings file:
 // `kareler.ini`, section "Score", keys "Score1" .. "Score9".
 //
-// The loads copy the file into the slots and a store writes one key, keeping the other eight. A file
-// that cannot be parsed (unreadable, or not in ini form) is neither read nor rewritten: the slots keep
-// what memory holds, so the user's saved favourites are not lost to a rewrite, and standard error says
-// so once per run.
+// The loads copy the file into the slots key by key, as every settings file is read (a line that is
+// not a key does not hide the others), and a store writes one key, keeping every other line. A slot
+// takes a stored id only once its key is saved, so memory never shows a favourite the file lost.
 
 #include <array>
 #include <cstddef>
@@ -43,7 +42,8 @@ inline bool inAnyFavouriteSlot(const Globals& g, double favouriteId) {
 void loadFavouriteSlots(Context& context, const services::Settings* settings);
 // Slot k alone.
 void loadFavouriteSlot(Context& context, const services::Settings* settings, int k);
-// Writes slot k's value under its key; false when the file was left as it was.
-bool saveFavouriteSlot(Context& context, services::Settings& settings, int k);
+// Writes `value` under slot k's key and, once it is saved, into slot k; false (the slot as it was) when
+// the file could not be written.
+bool storeFavouriteSlot(Context& context, services::Settings& settings, int k, double value);
 
 }  // namespace velmo::app

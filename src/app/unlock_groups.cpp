@@ -54,7 +54,19 @@ bool groupUnlocked(const app::Globals& g, int number) {
 }
 
 double readGroupFile(const services::Settings& settings, const UnlockGroup& group) {
-  return settings.readReal(group.file, kSection, kKey);
+  return settings.readReal(group.file, kSection, kKey) == 1 ? 1 : 0;
+}
+
+void readGroupAndCoverIfLocked(core::World& world, Globals& g, services::Settings* settings,
+                               const UnlockGroup& group) {
+  double& flag = g.*(group.flag);
+  if (flag == 1) {
+    // Unlocked in this run by a video whose file write was lost: the prompt promised to try again.
+    if (settings && readGroupFile(*settings, group) != 1) settings->writeReal(group.file, kSection, kKey, 1);
+  } else {
+    flag = settings ? readGroupFile(*settings, group) : 0;
+  }
+  if (flag == 0) world.create(group.cover, group.coverX, group.coverY);
 }
 
 }  // namespace velmo::app

@@ -65,8 +65,8 @@ void SlotSquare::onPress(const core::PointerEvent&) {
   // Only an id whose entry stands in the open list: the slots never take an id no list offers.
   const double id = g().ritimsayi;
   const std::string entry = entryKindOf(id);
-  if (!entry.empty() && w.exists(entry)) app::favouriteSlot(g(), number()) = id;
-  app::saveFavouriteSlot(context(), settings(), number());
+  const double value = !entry.empty() && w.exists(entry) ? id : app::favouriteSlot(g(), number());
+  saved_ = app::storeFavouriteSlot(context(), settings(), number(), value);
 }
 
 void SlotSquare::onTimer(int index) {
@@ -74,7 +74,7 @@ void SlotSquare::onTimer(int index) {
   core::World& w = world();
   w.activateAll(kListCloseButton);
   const core::Instance* close = w.first(kListCloseButton);
-  w.create(kDoneMark, close ? close->x : kCloseX, close ? close->y : kCloseY);
+  if (saved_) w.create(kDoneMark, close ? close->x : kCloseX, close ? close->y : kCloseY);
   destroySquares(w);
   w.destroyAll(kAddButton);
   g().sabitle = 0;

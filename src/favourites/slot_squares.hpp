@@ -3,7 +3,8 @@
 // `o_favori_kare_secili` a press lays over its square. A square shows its slot's class, code and number;
 // a press stores the favourite id of the entry released last into its slot, if that entry stands in the
 // open list, and writes the slot's key either way. 15 frames after the press the mode ends for all nine:
-// the close button is back with the done mark blinking on it. Square 1's creation reloads all nine slots,
+// the close button is back, with the done mark blinking on it once the key was saved (a store the file
+// did not take leaves the slot as it was and shows no done mark). Square 1's creation reloads all nine slots,
 // each other square its own.
 
 #include <string>
@@ -28,6 +29,7 @@ class SlotSquare : public app::Object {
 
  private:
   bool grown_ = false;
+  bool saved_ = false;
 };
 
 class SquareFlash : public app::Object {

@@ -81,20 +81,6 @@ const app::UnlockGroup& AdUnlockPrompt::group() const {
   return *app::unlockGroup(row());
 }
 
-void readGroupAndCoverIfLocked(core::World& world, const app::UnlockGroup& group) {
-  app::Globals& g = static_cast<app::Context*>(world.userData())->globals;
-  services::Settings* settings = world.services().settings;
-  double& flag = g.*(group.flag);
-  if (flag == 1) {
-    // Unlocked in this run: a file that does not say so lost the write, which is made again.
-    if (settings && app::readGroupFile(*settings, group) != 1) settings->writeReal(group.file, kSection, kKey, 1);
-  } else {
-    flag = 0;
-    flag = settings ? app::readGroupFile(*settings, group) : 0;
-  }
-  if (flag == 0) world.create(group.cover, group.coverX, group.coverY);
-}
-
 void registerAdLockCover(core::KindRegistry& kinds, const app::UnlockGroup& group) {
   kinds.add<AdLockCover>(group.cover, group.number).picture(group.cover).depth(app::kAdCoverDepth);
 }

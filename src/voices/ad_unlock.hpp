@@ -37,10 +37,6 @@ class AdUnlockPrompt : public app::Object {
   bool grown_ = false;
 };
 
-// What a list opener does for one of its groups: reads the flag from the group's file and lays the
-// cover while it is 0. A flag this run has already set to 1 stays 1, and its file is written again.
-void readGroupAndCoverIfLocked(core::World& world, const app::UnlockGroup& group);
-
 // Registers the prompts of all eleven groups and the covers of the voice browser's four (the rhythm
 // list brings its own covers, of the same behaviour: `registerAdLockCover`).
 void registerAdUnlock(core::KindRegistry& kinds);

@@ -30,7 +30,7 @@ const VoiceGrid& voiceGrid() {
 void VoiceBrowserOpener::onRelease(const core::PointerEvent&) {
   core::World& w = world();
   for (int number = 1; number <= app::kVoiceGroupCount; ++number)
-    readGroupAndCoverIfLocked(w, *app::unlockGroup(number));
+    app::readGroupAndCoverIfLocked(w, g(), services().settings, *app::unlockGroup(number));
   app::deactivateMainScreenSet(w);
   w.create(kBackdrop, 0, 0);
   w.create(kCloseButton, kCloseX, kCloseY);

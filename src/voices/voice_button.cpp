@@ -36,8 +36,17 @@ void VoiceButton::onStep() {
   popInStep(*this, kWidensIn, grown_);
 }
 
-void VoiceButton::onRelease(const core::PointerEvent&) {
-  if (!unlocked()) return;
+void VoiceButton::onPress(const core::PointerEvent& e) {
+  // Entries stand before any prompt, so they hear a press before the prompt it may unlock.
+  lockedTouches_.press(e.pointer, unlocked());
+}
+
+void VoiceButton::onReleaseAnywhere(const core::PointerEvent& e) {
+  lockedTouches_.over(e.pointer);
+}
+
+void VoiceButton::onRelease(const core::PointerEvent& e) {
+  if (lockedTouches_.release(e.pointer) || !unlocked()) return;
   const VoiceRow& row = entry();
   g().nota = row.voice;
   frameSelectedEntry(world(), x, y);

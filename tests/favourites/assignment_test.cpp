@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -159,6 +160,25 @@ TEST(Assignment, AnEntryOfAListNotOpenStoresNothingButTheKeyIsWrittenAgain) {
   EXPECT_EQ(p.globals().aktifet7, 0);
   EXPECT_EQ(p.settings().readString("kareler.ini", "Score", "Score7"), "0");
   EXPECT_EQ(p.pictureOf(*p.world().first(square(7))), "kare_sayi_arka_acik");
+}
+
+TEST(Assignment, AStoreTheFileDidNotTakeShowsNothingStored) {
+  PanelWorld p;
+  p.settings().writeReal("kareler.ini", "Score", "Score5", 12);
+  p.frames(1);
+  openVoices(p);
+  release(p, "b_ses_5");
+  enterAssignment(p);
+  const std::filesystem::path file = std::filesystem::path(p.settings().directory()) / "kareler.ini";
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);  // no write can replace it
+  ::testing::internal::CaptureStderr();
+  p.run("tap " + square(5) + "\n");
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(p.globals().aktifet5, 12) << "the square keeps the slot's saved rhythm, not voice 85";
+  p.frames(20);
+  EXPECT_EQ(p.globals().aktifet5, 12);
+  EXPECT_EQ(p.world().count(square(5)), 0) << "the mode has ended all the same";
 }
 
 TEST(Assignment, SquaresShowTheCodeAndTheNumberLabelOfTheirSlot) {

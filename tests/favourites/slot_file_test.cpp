@@ -1,10 +1,11 @@
 // The favourite slot file: loads and stores keep the other keys, a damaged value loads as what it
-// says (or 0), a file that is not in ini form is never rewritten, and a killed store leaves the old
-// file or the new one.
+// says (or 0), a stray line hides no key and survives a store, a store the file did not take leaves the
+// slot as it was, and a killed store leaves the old file or the new one.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,8 +48,8 @@ TEST_F(SlotFile, OneCorruptedValueLoadsAsWhatItSaysAndAStoreKeepsTheOtherEight) 
   EXPECT_EQ(slot(3), 0);
   EXPECT_TRUE(std::isnan(slot(4)));
   EXPECT_EQ(slot(7), 500) << "kept, though no list produces it";
-  slot(5) = 90;
-  ASSERT_TRUE(app::saveFavouriteSlot(context, settings, 5));
+  ASSERT_TRUE(app::storeFavouriteSlot(context, settings, 5, 90));
+  EXPECT_EQ(slot(5), 90);
   app::Context again;
   app::loadFavouriteSlots(again, &settings);
   const double expected[] = {11, 85, 0, NAN, 90, 181, 500, 46, 163};
@@ -62,22 +63,32 @@ TEST_F(SlotFile, OneCorruptedValueLoadsAsWhatItSaysAndAStoreKeepsTheOtherEight) 
   EXPECT_NE(text().find("Score3=abc"), std::string::npos);
 }
 
-TEST_F(SlotFile, AFileNotInIniFormIsNeverRewrittenAndTheSlotsLiveInMemory) {
-  for (const std::string& damaged : {std::string("[Score]\nScore1=11\n\x7f\x45LF garbage\n"),
-                                     std::string("[Score]\nScore1=11\0Score2=3\n", 24)}) {
-    put(damaged);
+TEST_F(SlotFile, AStrayLineHidesNoKeyAndAStoreKeepsItVerbatim) {
+  for (const std::string& stray : {std::string("\x7f\x45LF garbage"), std::string("Score3"),
+                                   std::string("half a line\0with a nul", 23)}) {
+    put("[Score]\nScore1=11\n" + stray + "\nScore2=85\n");
     context = app::Context{};
-    ::testing::internal::CaptureStderr();
     app::loadFavouriteSlots(context, &settings);
-    slot(2) = 85;
-    EXPECT_FALSE(app::saveFavouriteSlot(context, settings, 2));
-    app::loadFavouriteSlots(context, &settings);
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(text(), damaged);
-    EXPECT_EQ(slot(2), 85) << "a load keeps what memory holds";
-    EXPECT_NE(err.find("kareler.ini cannot be parsed"), std::string::npos) << err;
-    EXPECT_EQ(err.find("parsed", err.find("parsed") + 1), std::string::npos) << "said once: " << err;
+    EXPECT_EQ(slot(1), 11);
+    EXPECT_EQ(slot(2), 85) << "a key after the stray line";
+    ASSERT_TRUE(app::storeFavouriteSlot(context, settings, 4, 131));
+    app::Context again;
+    app::loadFavouriteSlots(again, &settings);
+    EXPECT_EQ(app::favouriteSlot(again.globals, 4), 131) << "the store survives a restart";
+    EXPECT_EQ(app::favouriteSlot(again.globals, 2), 85);
+    EXPECT_NE(text().find("\n" + stray + "\n"), std::string::npos) << "the unknown line is kept";
   }
+}
+
+TEST_F(SlotFile, AStoreTheFileDidNotTakeLeavesTheSlotAsItWas) {
+  put("[Score]\nScore4=12\n");
+  app::loadFavouriteSlots(context, &settings);
+  std::filesystem::remove(dir.path() / "kareler.ini");
+  std::filesystem::create_directory(dir.path() / "kareler.ini");  // nothing can replace it
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(app::storeFavouriteSlot(context, settings, 4, 131));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(slot(4), 12) << "memory holds what the file holds";
 }
 
 TEST_F(SlotFile, AKilledStoreLeavesTheOldOrTheNewFile) {
@@ -89,8 +100,7 @@ TEST_F(SlotFile, AKilledStoreLeavesTheOldOrTheNewFile) {
       services::Settings s(dir.path().string());
       app::loadFavouriteSlots(c, &s);
       for (int i = 0; i < 40; ++i) {
-        app::favouriteSlot(c.globals, 5) = 100 + i;
-        app::saveFavouriteSlot(c, s, 5);
+        app::storeFavouriteSlot(c, s, 5, 100 + i);
       }
     }));
     context = app::Context{};

@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "support/panel_world.hpp"
 #include "app/unlock_groups.hpp"
+#include "support/panel_world.hpp"
 
 namespace velmo::testing {
 namespace {
@@ -55,6 +56,42 @@ TEST(AdUnlockPrompt, ALoadedVideoIsShownAndTheGroupOpensWhileTheListStaysOpen) {
   s.p.run("tap o_ses_acma_dugme\n");
   EXPECT_EQ(s.p.world().count("b_ses_23_reklam"), 0);
   EXPECT_EQ(s.p.world().count("b_ses_3_reklam"), 1);
+}
+
+TEST(AdUnlockPrompt, TheTouchThatUnlocksChoosesNothingUnderThePrompt) {
+  PromptUp s("ready");
+  const double voice = s.p.globals().nota;
+  s.pressPrompt();  // the prompt stands on NO:23
+  ASSERT_EQ(s.p.globals().reklam_1, 1);
+  EXPECT_EQ(s.p.globals().nota, voice);
+  EXPECT_EQ(s.p.globals().ritimsayi, 0);
+  EXPECT_EQ(s.p.world().count("b_ses_secildi"), 0);
+  EXPECT_EQ(s.p.world().count("o_favor"), 0);
+  s.p.run("tap b_ses_23\n");  // the next touch does
+  EXPECT_EQ(s.p.globals().nota, 23);
+}
+
+// A damaged or odd unlock file locks its group as a missing one does: cover, prompt and all, in both lists.
+TEST(AdUnlockPrompt, AnyValueButOneInAnUnlockFileLocksTheGroupWithItsCover) {
+  struct List {
+    const char* opener;
+    int group;
+    const char* cover;
+    const char* prompt;
+  };
+  for (const List list : {List{"o_ses_acma_dugme", 2, "b_ses_49_reklam", "b_reklam2_secildi"},
+                          List{"o_ritim_acma_dugme", 7, "b_ritim_70_reklam", "b_reklam7_secildi"}})
+    for (const char* value : {"nan", "2", "-1", "0.5", "1e400", "yes"}) {
+      PanelWorld p;
+      const std::string file = "rek_" + std::to_string(list.group) + ".ini";
+      std::ofstream(std::filesystem::path(p.settings().directory()) / file)
+          << "[Score]\nScore2=" << value << "\n";
+      p.run(std::string("frames 1\ntap ") + list.opener + "\nframes 30\n");
+      EXPECT_EQ(p.world().count(list.cover), 1) << file << " " << value;
+      EXPECT_EQ(p.globals().*(app::unlockGroup(list.group)->flag), 0) << file << " " << value;
+      p.run(std::string("tap ") + list.cover + "\nframes 6\n");
+      EXPECT_EQ(p.world().count(list.prompt), 1) << file << " " << value;
+    }
 }
 
 TEST(AdUnlockPrompt, NoVideoReadyRequestsOneAndSaysSoAndALaterPressUnlocks) {

@@ -12,10 +12,6 @@
 namespace velmo::rhythm::list {
 namespace {
 
-std::uint32_t bit(int pointer) {
-  return pointer >= 0 && pointer < 32 ? 1u << pointer : 0;
-}
-
 // The tile's colour follows the rhythm bank the entry's player belongs to.
 std::string tilePicture(const RhythmRow& row) {
   if (row.pack != 0) return kChordClosed;
@@ -52,21 +48,15 @@ void RhythmEntry::onStep() {
 
 void RhythmEntry::onPress(const core::PointerEvent& e) {
   // Entries stand before any prompt, so they hear a press before the prompt it may unlock.
-  if (groupUnlocked())
-    pressedWhileLocked_ &= ~bit(e.pointer);
-  else
-    pressedWhileLocked_ |= bit(e.pointer);
+  lockedTouches_.press(e.pointer, groupUnlocked());
 }
 
 void RhythmEntry::onReleaseAnywhere(const core::PointerEvent& e) {
-  // A swipe's release reaches no entry; the touch is over all the same.
-  pressedWhileLocked_ &= ~bit(e.pointer);
+  lockedTouches_.over(e.pointer);
 }
 
 void RhythmEntry::onRelease(const core::PointerEvent& e) {
-  bool pressedLocked = (pressedWhileLocked_ & bit(e.pointer)) != 0;
-  pressedWhileLocked_ &= ~bit(e.pointer);
-  if (!groupUnlocked() || pressedLocked) return;
+  if (lockedTouches_.release(e.pointer) || !groupUnlocked()) return;
   const RhythmRow& row = entry();
   if (row.pack != 0 && !packOwned()) {
     setPicture(kChordPadlock);

@@ -10,9 +10,8 @@
 // locked (the press that unlocks it through the prompt over it) starts nothing when it comes up. A chord
 // rhythm whose pack is not owned still shows its labels; a release shows the padlock for 50 frames.
 
-#include <cstdint>
-
 #include "app/context.hpp"
+#include "app/unlock_groups.hpp"
 #include "platform/core/kind.hpp"
 #include "rhythm/list/catalogue.hpp"
 
@@ -43,7 +42,7 @@ class RhythmEntry : public app::Object {
   bool groupUnlocked() const;
   bool packOwned() const;
   bool grown_ = false;
-  std::uint32_t pressedWhileLocked_ = 0;  // one bit per pointer
+  app::LockedTouches lockedTouches_;
 };
 
 // The entry's tile picture by bank, the chord rhythms' closed plate as they are made.

@@ -17,8 +17,6 @@ constexpr const char* kSwipeStarter = "o_b_oklar";
 constexpr const char* kScrollStrip = "sesler_kaydirma";
 constexpr const char* kEmptyTile = "b_ses_bos";
 constexpr const char* kBlinkMarker = "o_tamam_sutu";
-constexpr const char* kGroupSection = "Score";
-constexpr const char* kGroupKey = "Score2";
 
 // Columns 6 to 8 hold NO 37 .. 54 in an order of their own, row by row.
 constexpr int kMiddleColumns[6][3] = {{37, 38, 39}, {43, 44, 45}, {49, 50, 46},
@@ -58,17 +56,7 @@ GridPoint gridPoint(int number) {
 void RhythmListOpener::onRelease(const core::PointerEvent&) {
   core::World& w = world();
   services::Settings* settings = services().settings;
-  for (const RhythmGroup& group : rhythmGroups()) {
-    double& flag = g().*(group.flag);
-    if (flag == 1) {
-      // Unlocked in this run by a video whose file write was lost: the prompt promised to try again.
-      if (settings && settings->readReal(group.file, kGroupSection, kGroupKey) != 1)
-        settings->writeReal(group.file, kGroupSection, kGroupKey, 1);
-    } else {
-      flag = settings ? settings->readReal(group.file, kGroupSection, kGroupKey) : 0;
-    }
-    if (flag == 0) w.create(group.cover, group.coverX, group.coverY);
-  }
+  for (const RhythmGroup& group : rhythmGroups()) app::readGroupAndCoverIfLocked(w, g(), settings, group);
   app::deactivateMainScreenSet(w);
   createIfBuilt(w, kBackdrop, 0, 0);
   createIfBuilt(w, kCloseButton, 742, 37);
