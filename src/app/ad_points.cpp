@@ -12,6 +12,11 @@ bool passAdPoint(const Context& context, const services::Services& services, ser
   return true;
 }
 
+bool passAdPoint(core::World& world, services::AdKind kind) {
+  const auto* context = static_cast<const Context*>(world.userData());
+  return context && passAdPoint(*context, world.services(), kind);
+}
+
 void removeBannerAd(const services::Services& services) {
   if (services.ads) services.ads->removeBanner();
 }

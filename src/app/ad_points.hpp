@@ -11,6 +11,8 @@ namespace velmo::app {
 
 // Returns whether an ad was shown; a rewarded place grants its reward only then.
 bool passAdPoint(const Context& context, const services::Services& services, services::AdKind kind);
+// The same for a place that reaches the app only through its world (nothing without the app's context).
+bool passAdPoint(core::World& world, services::AdKind kind);
 
 // The banner removals. No place shows a banner, so this asks the network to remove none it shows.
 void removeBannerAd(const services::Services& services);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ad_points.hpp"
 #include "app/language.hpp"
 #include "app/saved_counts.hpp"
 #include "songgame/result_table.hpp"
@@ -56,15 +57,6 @@ double readAds(const services::Settings& s, const char* key) {
   return app::readCount(s, kAdsFile, kSection, key);
 }
 
-void rewardedAdPoint(const services::Services& s) {
-  // The rewarded-video ad point: show one when it is loaded, else ask for one.
-  if (!s.ads) return;
-  if (s.ads->isLoaded(services::AdKind::Rewarded))
-    s.ads->show(services::AdKind::Rewarded);
-  else
-    s.ads->load(services::AdKind::Rewarded);
-}
-
 class SongCard : public SongObject {
  public:
   void onCreate() override {
@@ -98,7 +90,7 @@ class SongCard : public SongObject {
     double& counter = g().*c.counter;
     if (services().network && services().network->online()) counter += 1;
     settings().writeReal(kAdsFile, kSection, c.key, counter);
-    if (counter == 1) rewardedAdPoint(services());
+    if (counter == 1) app::passAdPoint(context(), services(), services::AdKind::Rewarded);
     world().gotoScreen(counter >= 1 ? room : "baglanti_yook");
   }
 

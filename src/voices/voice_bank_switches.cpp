@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ad_points.hpp"
 #include "app/keyboard_displays.hpp"
 #include "app/theme_index.hpp"
 #include "voices/voice_bank_slots.hpp"
@@ -95,11 +96,7 @@ void BankSwitch::adCall(int pointer) {
   for (const BankRow& b : kBanks)
     for (const char* kind : {b.closed, b.open})
       for (core::Instance* i : world().all(kind)) static_cast<BankSwitch*>(i)->adCalledBy_.push_back(pointer);
-  auto& ads = *services().ads;
-  if (ads.isLoaded(services::AdKind::Interstitial))
-    ads.show(services::AdKind::Interstitial);
-  else
-    ads.load(services::AdKind::Interstitial);
+  app::passAdPoint(context(), services(), services::AdKind::Interstitial);
 }
 
 void BankSwitch::onPress(const core::PointerEvent& e) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ad_points.hpp"
 #include "rhythm/banks/bank_names.hpp"
 #include "rhythm/banks/right_glow.hpp"
 #include "rhythm/banks/section_reset.hpp"
@@ -95,7 +96,7 @@ void BankSwitch::pressSelected() {
 void BankSwitch::pressUnselectedTabA() {
   const SwitchForm& f = form();
   core::World& w = world();
-  if (f.bank != 1) showOrLoadInterstitial(w);
+  if (f.bank != 1) app::passAdPoint(w, services::AdKind::Interstitial);
   setRightGlowByTheme(w, g().renk);
   if (f.bank != kBankD) w.destroyAll(names::kAccentMark);
   restDisplay(w);

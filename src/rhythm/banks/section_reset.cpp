@@ -26,15 +26,6 @@ void showBankLetter(core::World& world, int position) {
   if (position >= 1 && position <= 5) showPicture(world, kIndicator, kBankLetters[position - 1], 0, 1);
 }
 
-void showOrLoadInterstitial(core::World& world) {
-  const services::Services& services = world.services();
-  if (!services.ads) return;
-  if (services.ads->isLoaded(services::AdKind::Interstitial))
-    services.ads->show(services::AdKind::Interstitial);
-  else
-    services.ads->load(services::AdKind::Interstitial);
-}
-
 IdleRule switchIdles(int bank) {
   IdleRule rule{"bank switch", {}, false, false};
   const bool tabA = bank <= kTabABanks;

@@ -13,8 +13,6 @@ void restDisplay(core::World& world);
 void moveBankLamp(core::World& world, double x, double y);
 // The indicator shows the letter of switch position 1..5 (`Ba` .. `Be`).
 void showBankLetter(core::World& world, int position);
-// Shows the interstitial if one is loaded, else asks for one; nothing is reported either way.
-void showOrLoadInterstitial(core::World& world);
 
 // The players a switch press of bank 1..8 idles: the other banks of its tab.
 IdleRule switchIdles(int bank);

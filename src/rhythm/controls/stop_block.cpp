@@ -36,9 +36,7 @@ void runRhythmStopBlock(core::World& world, StopCaller caller) {
     marker->frameSpeed = 0;
     marker->frame = 1;
   }
-  if (button && wasRunning && world.userData())
-    app::passAdPoint(*static_cast<app::Context*>(world.userData()), world.services(),
-                     services::AdKind::Interstitial);
+  if (button && wasRunning) app::passAdPoint(world, services::AdKind::Interstitial);
   world.destroyAll(names::kBluePadMarker);
   restVariationButtons(world);
   world.destroyAll(names::kAccentMark);
