@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/saved_counts.hpp"
+#include "app/visits.hpp"
 #include "platform/services/ini_value.hpp"
 
 namespace velmo::app {
@@ -127,8 +129,7 @@ std::string_view pointsKeyOf(PointsValue flag) {
 }
 
 double wholeBalance(double value) {
-  if (!(value > 0)) return 0;  // negative, zero or no number
-  return value >= kMaxBalance ? kMaxBalance : std::floor(value);
+  return wholeWithin(value, kMaxBalance);
 }
 
 void loadPoints(Context& context, services::Settings& settings) {
@@ -211,19 +212,28 @@ bool takeWelcomeGift(Context& context, services::Settings& settings) {
   ensureLoaded(context, settings);
   Globals& g = context.globals;
   if (g.hediye_ikon != 0) return false;
+  // Taken for this run whatever the disk does; the points follow only a saved flag, so no later
+  // balance write can save the gift without it.
   g.hediye_ikon = 1;
-  g.vpara = wholeBalance(g.vpara + kWelcomeGift);
-  writeBalanceWith(context, settings, {{kGiftKey, 1}, {kBalanceKey, g.vpara}});
+  const double balance = wholeBalance(g.vpara + kWelcomeGift);
+  if (!writeBalanceWith(context, settings, {{kGiftKey, 1}, {kBalanceKey, balance}})) return false;
+  g.vpara = balance;
   return true;
 }
 
 bool earnOnce(Context& context, services::Settings& settings, double amount, double& taken,
               std::string_view flagFile, std::string_view flagSection, std::string_view flagKey) {
   if (taken != 0) return false;
-  taken = 1;
-  settings.writeReal(flagFile, flagSection, flagKey, taken);
+  taken = 1;  // kept for the run even when it cannot be saved
+  if (!settings.writeReal(flagFile, flagSection, flagKey, taken)) return false;
   earnPoints(context, settings, amount);
   return true;
+}
+
+void countRewardedVisit(Context& context, services::Settings& settings) {
+  Globals& g = context.globals;
+  if (countVisit(g, settings)) g.vpara = wholeBalance(g.vpara + kLevelReward);
+  saveBalance(context, settings);
 }
 
 }  // namespace velmo::app

@@ -26,6 +26,7 @@ inline constexpr std::string_view kPointsSection = "score";
 inline constexpr std::string_view kBalanceKey = "score2";
 inline constexpr std::string_view kGiftKey = "score104";
 inline constexpr double kWelcomeGift = 100;
+inline constexpr double kLevelReward = 50;
 
 using PointsValue = double Globals::*;
 struct PointsKey {
@@ -61,13 +62,18 @@ inline bool spendPoints(Context& context, services::Settings& settings, double p
 }
 
 // The welcome gift: while `hediye_ikon` is 0 it becomes 1 and the balance grows by 100, written as
-// "score104" and then "score2" in one replacement. Returns whether it paid.
+// "score104" and then "score2" in one replacement. When that write fails the flag stays 1 for the run
+// and nothing is paid. Returns whether it paid.
 bool takeWelcomeGift(Context& context, services::Settings& settings);
 
 // A one-time reward whose taken flag lives in another file: while `taken` is 0 it becomes 1 and is
-// written first, then the balance. A crash in between costs the reward rather than paying it twice.
-// Returns whether it paid.
+// written first, then the balance. A crash in between costs the reward rather than paying it twice,
+// and a flag that cannot be written pays nothing (it stays 1 for the run). Returns whether it paid.
 bool earnOnce(Context& context, services::Settings& settings, double amount, double& taken,
               std::string_view flagFile, std::string_view flagSection, std::string_view flagKey);
+
+// The keyboard screen's visit: one visit counted (levels.ini, atlats.ini), a level it completes paid
+// 50 points, and the balance written last, so an interruption costs the reward rather than repeating it.
+void countRewardedVisit(Context& context, services::Settings& settings);
 
 }  // namespace velmo::app

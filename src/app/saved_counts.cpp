@@ -9,24 +9,28 @@
 namespace velmo::app {
 namespace {
 
-void reportOnce(std::string_view file, double value) {
+void reportOnce(std::string_view file, double value, double read) {
   static std::mutex lock;
   static std::set<std::string> told;
   std::lock_guard<std::mutex> hold(lock);
   if (!told.insert(std::string(file)).second) return;
-  std::cerr << "velmo: " << file << " holds " << value
-            << " where a whole count of 0 or more belongs; read as "
-            << (std::isfinite(value) && value >= 0 ? std::floor(value) : 0.0) << '\n';
+  std::cerr << "velmo: " << file << " holds " << value << " where a whole count of 0 to " << kMaxCount
+            << " belongs; read as " << read << '\n';
 }
 
 }  // namespace
 
+double wholeWithin(double value, double top) {
+  if (!(value > 0)) return 0;  // negative, zero or no number
+  return value >= top ? top : std::floor(value);
+}
+
 double readCount(const services::Settings& settings, std::string_view file, std::string_view section,
                  std::string_view key) {
-  double v = settings.readReal(file, section, key);
-  if (std::isfinite(v) && v >= 0 && v == std::floor(v)) return v;
-  reportOnce(file, v);
-  return std::isfinite(v) && v >= 0 ? std::floor(v) : 0;
+  const double v = settings.readReal(file, section, key);
+  const double read = std::isfinite(v) ? wholeWithin(v, kMaxCount) : 0;
+  if (read != v) reportOnce(file, v, read);
+  return read;
 }
 
 }  // namespace velmo::app

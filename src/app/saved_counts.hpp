@@ -1,7 +1,9 @@
 #pragma once
-// Counts and scores kept in the small settings files: a value that is no finite number of at least 0
-// reads 0 and a fraction is rounded down, so a hand-edited or damaged file cannot lock a counter out of
-// its range. A bad value is told once per file on standard error; the file itself is left as it is.
+// Counts and scores kept in the small settings files: a value that is no number of at least 0 reads 0,
+// a fraction is rounded down and anything above a billion reads a billion, so a hand-edited or damaged
+// file can neither lock a counter out of its range nor overflow a score drawn as a whole number. What a
+// reader saves back is the value as read, so the file heals at its next write. A bad value is told once
+// per file on standard error.
 
 #include <string_view>
 
@@ -9,6 +11,10 @@
 
 namespace velmo::app {
 
+inline constexpr double kMaxCount = 1e9;
+
+// 0..top and whole: a fraction is floored, a negative value or no number reads 0.
+double wholeWithin(double value, double top);
 double readCount(const services::Settings& settings, std::string_view file, std::string_view section,
                  std::string_view key);
 

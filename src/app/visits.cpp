@@ -30,19 +30,23 @@ void loadLevel(Globals& g, const services::Settings& settings) {
 
 bool countVisit(Globals& g, services::Settings& settings) {
   g.atlat = cappedCounter(g.atlat) + 1;
-  bool level = g.atlat >= kVisitsPerLevel;
-  if (level) {
-    g.atlat = 0;
-    g.levelt = cappedLevel(g.levelt + 1);
+  if (g.atlat < kVisitsPerLevel) {
+    saveLevel(g, settings, true);
+    return false;
   }
-  saveLevel(g, settings, true);
-  return level;
+  // The counter's reset is the level's "paid" flag: saved first, and the level rises only once it is,
+  // so a crash or a failed write costs this level rather than granting it twice.
+  g.atlat = 0;
+  if (!settings.writeReal(kVisitFile, kSection, kKey, g.atlat)) return false;
+  g.levelt = cappedLevel(g.levelt + 1);
+  saveLevel(g, settings, false);
+  return true;
 }
 
 void saveLevel(Globals& g, services::Settings& settings, bool counter) {
   g.levelt = cappedLevel(g.levelt);
-  settings.writeReal(kLevelFile, kSection, kKey, g.levelt);
   if (counter) settings.writeReal(kVisitFile, kSection, kKey, cappedCounter(g.atlat));
+  settings.writeReal(kLevelFile, kSection, kKey, g.levelt);
 }
 
 }  // namespace velmo::app

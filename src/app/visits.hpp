@@ -15,9 +15,10 @@ inline constexpr int kVisitDelay = 20;  // frames after its creation that an obj
 // Reads levels.ini and atlats.ini into `levelt` and `atlat`.
 void loadLevel(Globals& g, const services::Settings& settings);
 // One visit: the counter rises; a fifth completes a level (the level stays at 99 at the top). Writes
-// both files. Returns true when the visit completed a level.
+// both files, the counter first: a fifth visit whose counter cannot be saved completes no level.
+// Returns true when the visit completed a level.
 bool countVisit(Globals& g, services::Settings& settings);
-// Writes `levelt` (capped) to levels.ini, and with `counter` also `atlat` to atlats.ini.
+// Writes `levelt` (capped) to levels.ini, and with `counter` first `atlat` to atlats.ini.
 void saveLevel(Globals& g, services::Settings& settings, bool counter);
 double cappedLevel(double level);
 

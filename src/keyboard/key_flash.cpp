@@ -25,6 +25,13 @@ void WhiteKeyFlash::onCreate() {
 void BlackKeyFlash::onCreate() {
   depth -= kBlackFlashNearer;
   yokim_ = 0;
+  // While any other key stays held no flash fades, so a key struck again and again would stack one
+  // flash per stroke. One that has not begun to fade looks exactly like the new one in its place: the
+  // new one takes its place, and a key has at most one unfaded flash.
+  for (core::Instance* other : world().all(kindName())) {
+    auto* flash = static_cast<BlackKeyFlash*>(other);
+    if (flash != this && !flash->fading() && flash->x == x && flash->y == y) world().destroy(*flash);
+  }
 }
 
 void BlackKeyFlash::onStep() {

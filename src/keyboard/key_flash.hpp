@@ -2,7 +2,8 @@
 // The key flashes: short-lived highlights that a layout makes on a pressed key.
 // `o_le_kara` (white keys) stays until the pointer leaves its area. `o_le_siyah` (black keys) holds full
 // alpha until the first frame in which no key code at all is held, then fades by 0.1 a frame, whatever
-// is pressed meanwhile, and goes 100 frames after that frame.
+// is pressed meanwhile, and goes 100 frames after that frame. A new black flash replaces an unfaded one
+// on the same key, which looks the same, so a key struck again while another is held adds none.
 
 #include "app/context.hpp"
 #include "platform/core/kind.hpp"

@@ -1,5 +1,8 @@
 #include "launch/command_line.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/base/parse.hpp"
 
 namespace velmo::launch {
@@ -28,6 +31,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       out = args[++i];
       return true;
     };
+    // A name or path left empty would quietly mean the default (the first screen, the user's own data
+    // directory), which is not what was asked for.
+    auto named = [&](std::string& out) {
+      if (!value(out)) return false;
+      if (!out.empty()) return true;
+      error = a + " needs a value, not an empty one";
+      return false;
+    };
     std::string v;
     if (a == "--headless") {
       o.headless = true;
@@ -36,15 +47,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--script") {
-      if (!value(o.script)) return std::nullopt;
+      if (!named(o.script)) return std::nullopt;
     } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
+      if (!named(o.dataDir)) return std::nullopt;
     } else if (a == "--screen") {
-      if (!value(o.screen)) return std::nullopt;
+      if (!named(o.screen)) return std::nullopt;
     } else if (a == "--log") {
-      if (!value(o.logFile)) return std::nullopt;
+      if (!named(o.logFile)) return std::nullopt;
     } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return std::nullopt;
+      if (!named(o.screenshot)) return std::nullopt;
     } else if (a == "--seed") {
       std::uint64_t seed = 0;
       if (!value(v)) return std::nullopt;
@@ -77,6 +88,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.script.empty() && !o.logFile.empty()) {
     error = "--log belongs to --script";
+    return std::nullopt;
+  }
+  // The log would grow from the very lines it is read from, for ever.
+  std::error_code ec;
+  if (!o.logFile.empty() && std::filesystem::equivalent(o.script, o.logFile, ec) && !ec) {
+    error = "--log names the script file " + o.script;
     return std::nullopt;
   }
   if (o.headless && !o.screenshot.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // What lives for the whole run rather than on a screen, set up before the first screen: the points
-// file is loaded (so an earner met anywhere adds to the saved balance) and the ad controller starts
+// file is loaded (so an earner met anywhere adds to the saved balance), so are the song rooms' first-visit
+// flags (a room entered straight away pays only a first visit), and the ad controller starts
 // the network and hears every ad and consent event from then on.
 
 #include <memory>

@@ -1,5 +1,6 @@
 #include "shell/theme_backgrounds.hpp"
 
+#include "app/theme_index.hpp"
 #include "shell/saved_values.hpp"
 #include "shell/theme_looks.hpp"
 
@@ -10,7 +11,9 @@ constexpr double kBackgroundDepth = 1000;
 }  // namespace
 
 void ThemeBackground::onCreate() {
-  g().renk = loadSaved(services(), kThemeFile);
+  // A value that names no theme draws the default and is saved back as it, so the file heals.
+  const double saved = loadSaved(services(), kThemeFile);
+  g().renk = app::themeRow(saved, kThemeCount) ? saved : 0;
 }
 
 void ThemeSetter::onStep() {

@@ -11,8 +11,6 @@
 namespace velmo::shop {
 namespace {
 
-constexpr double kLevelReward = 50;
-
 std::string whole(double value) {
   return std::to_string(static_cast<long long>(std::floor(value)));
 }
@@ -32,8 +30,7 @@ void LevelKeeper::onStep() {
 }
 
 void LevelKeeper::onTimer(int) {
-  if (app::countVisit(g(), settings())) g().vpara = app::wholeBalance(g().vpara + kLevelReward);
-  app::saveBalance(context(), settings());
+  app::countRewardedVisit(context(), settings());
 }
 
 void LevelKeeper::onDrawOverlay(gfx::Canvas& canvas) {

@@ -43,7 +43,13 @@ struct Reader {
     if (!whole(bar, b) || b < 1) return "bar must be a whole number from 1";
     if (!whole(step, s) || s < 0 || s >= chart.grid)
       return "step must lie in 0.." + std::to_string(chart.grid - 1);
-    frame = chart.lead + ((b - 1) * chart.grid + s) * chart.stepFrames;
+    // In 64 bits, and the steps bounded before they are multiplied: a bar number near the top of int
+    // must be refused, not wrapped into the song.
+    const long long steps = (static_cast<long long>(b) - 1) * chart.grid + s;
+    const long long at =
+        steps > kMaxChartFrames ? kMaxChartFrames + 1 : chart.lead + steps * chart.stepFrames;
+    if (at > kMaxChartFrames) return "position beyond an hour from the release";
+    frame = static_cast<int>(at);
     return "";
   }
 

@@ -30,6 +30,9 @@ inline constexpr int kMinSameKeyGap = 16;  // frames between two onsets on one k
 inline constexpr int kMinLead = 60;        // frames from the release to the first note
 inline constexpr int kMinTail = 60;        // frames from the last note to the end
 
+// An hour of frames: no song lies beyond it, and positions past it are refused.
+inline constexpr long long kMaxChartFrames = 60LL * 60 * 60;
+
 struct ChartNote {
   int frame;
   int key;  // 0 do .. 11 sol'

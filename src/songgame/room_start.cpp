@@ -1,13 +1,12 @@
 #include "songgame/room_start.hpp"
 
-#include "app/points.hpp"
 #include "songgame/chart_objects.hpp"
+#include "songgame/first_visits.hpp"
 #include "songgame/song_table.hpp"
 
 namespace velmo::songgame {
 namespace {
 
-constexpr double kFirstVisitReward = 50;
 constexpr int kCountStep = 35;
 constexpr int kReleaseAfterStart = 100;
 constexpr int kButtonLife = 120;
@@ -40,12 +39,7 @@ void hideNameplate(core::World& world) {
 void SongMarker::onCreate() {
   const SongRow& song = songRows()[static_cast<std::size_t>(row())];
   g().oda = song.oda;
-  double& flag = g().*song.firstVisit;
-  if (flag == 0) {
-    app::earnPoints(context(), settings(), kFirstVisitReward);
-    flag = 1;
-  }
-  settings().writeReal("qders_x.ini", "Score", song.visitKey, flag);
+  countFirstVisit(context(), settings(), song);
 }
 
 // ---- start button ----

@@ -8,6 +8,7 @@
 #include "app/points.hpp"
 #include "app/saved_counts.hpp"
 #include "app/visits.hpp"
+#include "songgame/first_visits.hpp"
 #include "songgame/song_table.hpp"
 
 namespace velmo::songgame {
@@ -176,8 +177,7 @@ class SongGameLevels : public SongObject {
  public:
   void onCreate() override {
     app::loadLevel(g(), settings());
-    for (const SongRow& s : songRows())
-      g().*s.firstVisit = settings().readReal("qders_x.ini", kSection, s.visitKey);
+    loadFirstVisits(g(), settings());
     setTimer(0, app::kVisitDelay);
   }
   void onTimer(int index) override {

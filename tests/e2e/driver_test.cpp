@@ -100,12 +100,26 @@ TEST(Driver, RefusesABadCommandLine) {
            {VELMO_BINARY, "--headless", "--script", script, "--log", dir.path() + "/missing/log.txt"},
            {VELMO_BINARY, "--headless", "--script", script, "--log",
             "/dev/full"},  // opens, cannot be written
+           {VELMO_BINARY, "--headless", "--script", script, "--log", script},
+           {VELMO_BINARY, "--headless", "--script", script, "--data-dir", ""},
+           {VELMO_BINARY, "--headless", "--script", script, "--screen", ""},
        }) {
-    auto result = runProcess(argv, {}, 30);
+    // Whatever slips through must not reach the user's own data directory.
+    auto result = runProcess(argv, {"XDG_DATA_HOME=" + dir.path() + "/home"}, 30);
     EXPECT_EQ(result.exitCode, 2) << argv.back();
     EXPECT_NE(result.err.find("velmo: "), std::string::npos);
     EXPECT_EQ(result.out, "") << argv.back();
   }
+}
+
+// Every verb counts its words before it reads them: a verb alone is a line that cannot be read.
+TEST(Driver, AVerbWithoutItsWordsIsAnErrorLine) {
+  TempDir dir;
+  auto result = runScript("ad\nad consent\nprint\nset global\ntouch 1\nframes\nscreenshot\nframes 1\n", dir,
+                          {"--screen", "test_room"});
+  EXPECT_EQ(result.exitCode, 3) << result.err;
+  for (const char* line : {"ad", "ad consent", "print", "set global", "touch 1", "frames", "screenshot"})
+    EXPECT_NE(result.out.find(std::string("error cannot read: ") + line + "\n"), std::string::npos) << line;
 }
 
 TEST(Driver, PrintKindsListsTheActiveKindsOfTheScreenInNameOrder) {

@@ -44,8 +44,8 @@ TEST(KeyboardSettings, ASwatchSetsTheThemeAndSavesItForTheNextStart) {
   EXPECT_EQ(lines,
             (std::vector<std::string>{// the tour's first bubble saves the loaded theme at each start, then
                                       // the level keeper's visit, 20 frames in
-                                      "ini Settings.ini Score Score2 0", "ini levels.ini Score Score2 0",
-                                      "ini atlats.ini Score Score2 1", "ini vmoney.ini score score2 0",
+                                      "ini Settings.ini Score Score2 0", "ini atlats.ini Score Score2 1",
+                                      "ini levels.ini Score Score2 0", "ini vmoney.ini score score2 0",
                                       "ini Settings.ini Score Score2 2", "global renk 2",
                                       "ini Settings.ini Score Score2 2", "ini Settings.ini Score Score2 2",
                                       "global renk 2", "ini Settings.ini Score Score2 6", "global renk 6",

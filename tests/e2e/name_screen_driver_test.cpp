@@ -147,9 +147,9 @@ TEST(NameScreen, EachEntryCountsOneVisitAndEveryFifthALevel) {
                   {{"levels.ini", "Score", "Score2", 7}, {"atlats.ini", "Score", "Score2", 3}});
   EXPECT_EQ(
       only(r.lines, {"ini levels", "ini atlats", "screen"}),
-      (std::vector<std::string>{"F 0 screen isimlik", "F 20 ini levels.ini Score Score2 7",
-                                "F 20 ini atlats.ini Score Score2 4", "F 29 screen isimlik",
-                                "F 49 ini levels.ini Score Score2 8", "F 49 ini atlats.ini Score Score2 0"}));
+      (std::vector<std::string>{"F 0 screen isimlik", "F 20 ini atlats.ini Score Score2 4",
+                                "F 20 ini levels.ini Score Score2 7", "F 29 screen isimlik",
+                                "F 49 ini atlats.ini Score Score2 0", "F 49 ini levels.ini Score Score2 8"}));
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(PointsDriver, AFifthVisitRaisesTheLevelAndPays) {
   EXPECT_EQ(
       only(r.lines, {"ini", "global"}),
       (std::vector<std::string>{"F 0 ini Settings.ini Score Score2 0",  // the tour's first bubble
-                                "F 20 ini levels.ini Score Score2 5", "F 20 ini atlats.ini Score Score2 0",
+                                "F 20 ini atlats.ini Score Score2 0", "F 20 ini levels.ini Score Score2 5",
                                 "F 20 ini vmoney.ini score score2 9999", "F 21 global levelt 5",
                                 "F 21 global atlat 0", "F 21 global vpara 9999"}));
   DriverRun beyond = run("frames 21\nprint global atlat\n", {{"atlats.ini", "[Score]\nScore2=7.5\n"}});

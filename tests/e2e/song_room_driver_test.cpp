@@ -94,3 +94,24 @@ TEST(SongRoomDriver, SpeedTwoOutlastsTheResumeAndAQuickVoicePlaysAtOnce) {
 
 }  // namespace
 }  // namespace velmo::testing
+
+namespace velmo::testing {
+namespace {
+
+// A song room opened straight from the command line finds its first-visit flag loaded: the first
+// start pays 50 points, the next ones nothing.
+TEST(SongRoom, OpenedStraightAwayPaysItsFirstVisitOnce) {
+  TempDir dir;
+  const std::string script = dir.path() + "/script.txt";
+  std::ofstream(script) << "frames 2\nprint global vpara\n";
+  for (const char* expected : {"global vpara 50", "global vpara 50", "global vpara 50"}) {
+    auto result = runProcess({VELMO_BINARY, "--headless", "--script", script, "--data-dir",
+                              dir.path() + "/data", "--screen", "ders4_adanali"},
+                             {}, 60);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find(std::string(" ") + expected + "\n"), std::string::npos) << result.out;
+  }
+}
+
+}  // namespace
+}  // namespace velmo::testing

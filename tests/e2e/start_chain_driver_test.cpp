@@ -52,8 +52,8 @@ TEST(StartChain, FirstRunGoesFromTheLoadingScreenToTheNameScreen) {
                          "F 230 screen acilis",
                          "F 231 screen isimlik",
                          // The name screen's level counter counts the visit 20 frames in.
-                         "F 251 ini levels.ini Score Score2 0",
                          "F 251 ini atlats.ini Score Score2 1",
+                         "F 251 ini levels.ini Score Score2 0",
                      }));
 }
 

@@ -199,6 +199,19 @@ TEST(KeyFlash, ABlackKeyFlashFadesFromTheFirstFrameWithNothingHeld) {
   EXPECT_EQ(w.count("o_le_siyah"), 0);
 }
 
+// A black key struck again and again while another key stays held: no flash fades meanwhile, and
+// each key keeps one flash rather than one per stroke.
+TEST(KeyFlash, BlackKeyFlashesOfAHeldKeyboardDoNotPileUp) {
+  for (const char* layout : {"o_ses_kontrol_syh_acik", "o_ses_kontrol1"}) {
+    KeyboardWorld w(layout);
+    std::string taps = "key 96 down\nframes 1\n";
+    for (int i = 0; i < 100; ++i) taps += "key 112 down\nframes 1\nkey 112 up\nframes 1\n";
+    w.run(taps + "key 113 down\nframes 1\n");
+    EXPECT_EQ(w.count("o_le_siyah"), 2) << layout << ": one for each black key struck";
+    for (core::Instance* flash : w.world().all("o_le_siyah")) EXPECT_EQ(flash->alpha, 1) << layout;
+  }
+}
+
 TEST(KeyFlash, OnlyTheLayoutsThatFlashMakeFlashes) {
   for (const char* layout : {"o_ses_kontrol", "o_ses_kontrol_2"}) {
     KeyboardWorld w(layout);

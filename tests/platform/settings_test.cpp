@@ -211,6 +211,31 @@ TEST_F(SettingsTest, FileThatIsADirectoryReadsZeroAndIsNotReplaced) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+// A FIFO in a settings file's place would hold an open for reading until some writer came: the read
+// runs in a child that an alarm ends, so a hang fails the test instead of stopping it.
+TEST_F(SettingsTest, AFifoInAFilesPlaceReadsZeroAtOnceAndIsNotReplaced) {
+  fs::create_directories(dataDir());
+  ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(5);
+    Settings s = settings();
+    std::string text;
+    const bool ok = s.readReal("vmoney.ini", "Game", "Score") == 0 &&
+                    s.readText("vmoney.ini", text) == Settings::TextStatus::kFailed &&
+                    !s.writeReal("vmoney.ini", "Game", "Score", 5);
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the reads hung on the FIFO";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  struct stat info {};
+  ASSERT_EQ(::lstat(file().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "left in its place";
+}
+
 TEST_F(SettingsTest, UnreadableFileReadsZeroAndIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads any file; the directory case covers this path";
   plant("[Game]\nScore=4\n");
@@ -359,15 +384,29 @@ TEST_F(SettingsTest, TheSweepRemovesOnlyOurOwnStaleTemporaryFiles) {
   for (const auto& name : kept) writeText(dataDir() / name, "x");
   for (const auto& name : stale) fs::last_write_time(dataDir() / name, old);
   for (const auto& name : kept) fs::last_write_time(dataDir() / name, old);
-  writeText(dataDir() / ".isims.ini.tmp.9.9", "a write going on now");  // fresh: kept
-  fs::create_directory(dataDir() / ".dir.ini.tmp.1.1");                 // not a file: kept
+  // Fresh, of a process that is running: a write going on now, kept.
+  writeText(dataDir() / (".isims.ini.tmp." + std::to_string(::getpid()) + ".9"), "a write going on now");
+  fs::create_directory(dataDir() / ".dir.ini.tmp.1.1");  // not a file: kept
   fs::last_write_time(dataDir() / ".dir.ini.tmp.1.1", old);
 
   EXPECT_EQ(settings().sweepStaleTemporaries(), 2);
   for (const auto& name : stale) EXPECT_FALSE(fs::exists(dataDir() / name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(fs::exists(dataDir() / name)) << name;
-  EXPECT_TRUE(fs::exists(dataDir() / ".isims.ini.tmp.9.9"));
+  EXPECT_TRUE(fs::exists(dataDir() / (".isims.ini.tmp." + std::to_string(::getpid()) + ".9")));
   EXPECT_TRUE(fs::exists(dataDir() / ".dir.ini.tmp.1.1"));
+}
+
+// A quick restart after a killed write: the file is seconds old, but its process is gone.
+TEST_F(SettingsTest, TheSweepRemovesAFreshTemporaryFileWhoseWriterIsGone) {
+  fs::create_directories(dataDir());
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string name = ".vmoney.ini.tmp." + std::to_string(gone) + ".3";
+  writeText(dataDir() / name, "half a write");
+  EXPECT_EQ(settings().sweepStaleTemporaries(), 1);
+  EXPECT_FALSE(fs::exists(dataDir() / name));
 }
 
 TEST(SettingsDefaultDirectory, FollowsXdgThenHome) {

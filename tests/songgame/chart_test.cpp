@@ -94,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{"EndTooSoon", "note 1 8 do\nend 2\n", 9, "sooner than 60"},
                       Bad{"EndBeforeWindow", "window 1 0 5 0\nnote 1 0 do\nend 3\n", 10, "last window"},
                       Bad{"NoEnd", "note 1 0 do\n", 0, "no end"},
-                      Bad{"Unknown", "tempo 120\n", 8, "unknown line"}),
+                      Bad{"Unknown", "tempo 120\n", 8, "unknown line"},
+                      Bad{"HugeBar", "note 1 0 do\nnote 2147483647 8 re\nend 3\n", 9, "beyond an hour"},
+                      Bad{"BeyondAnHour", "note 1 0 do\nnote 6000 0 re\nend 6001\n", 9, "beyond an hour"},
+                      Bad{"HugeWindow", "window 1 0 2147483647 0\n", 8, "beyond an hour"},
+                      Bad{"HugeEnd", "note 1 0 do\nend 2147483647\n", 9, "beyond an hour"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(MalformedChart, MissingHeaderAndAFirstNoteTooEarly) {

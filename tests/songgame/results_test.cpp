@@ -124,3 +124,31 @@ TEST(ResultRoom, AZeroRunLeavesNoBestFileAndTheRatingWordComesAtFifty) {
 
 }  // namespace
 }  // namespace velmo::testing
+
+namespace velmo::testing {
+namespace {
+
+// Scores and counts far past any real run (a damaged or hand-edited file) read as a billion, are
+// drawn as such, and what the rooms save back is that, not the huge value.
+TEST(ResultRoom, HugeScoresAndCountsAreClampedWhereTheyAreRead) {
+  for (const songgame::SongRow& song : songgame::songRows()) {
+    const songgame::ResultRow& r = songgame::resultRow(song.oda);
+    std::vector<ShellWorld::File> files = {{"Settings3.ini", "Score", "Score2", 1e19},
+                                           {r.bestFile, "Score", "Score2", 1e308}};
+    for (const char* counter :
+         {"ranklar.ini", "benefk.ini", "orgfank.ini", "basarim1.ini", "basarim2.ini", "basarim3.ini",
+          "basarim4.ini", "basarim5.ini", "basarim6.ini", "basarim7.ini"})
+      files.push_back({counter, "Score", "Score2", 1e308});
+    ShellWorld w(song.resultRoom, {}, files);
+    w.frames(3);
+    EXPECT_EQ(w.globals().skor, 1e9) << song.resultRoom;
+    EXPECT_EQ(w.globals().*r.best, 1e9) << song.resultRoom;
+    for (const std::string& line : w.logged("ini ")) {
+      const double saved = std::stod(line.substr(line.rfind(' ') + 1));
+      EXPECT_LE(saved, 1e9 + 1) << song.resultRoom << ": " << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmo::testing

@@ -301,7 +301,8 @@ TEST(SavedCounts, BadValuesReadAsWholeCountsFromZero) {
   const struct {
     const char* text;
     double read;
-  } cases[] = {{"12", 12}, {"2.9", 2}, {"-1", 0}, {"nan", 0}, {"inf", 0}, {"abc", 0}};
+  } cases[] = {{"12", 12}, {"2.9", 2},   {"-1", 0},     {"nan", 0},    {"inf", 0},
+               {"abc", 0}, {"1e9", 1e9}, {"1e19", 1e9}, {"1e308", 1e9}};
   for (const auto& c : cases) {
     std::ofstream(dir / "count.ini") << "[Score]\nScore2=" << c.text << "\n";
     EXPECT_EQ(app::readCount(s, "count.ini", "Score", "Score2"), c.read) << c.text;

@@ -158,7 +158,7 @@ bool ScriptDriver::runLine(std::string_view line) {
     if (hooks_.setTilt) hooks_.setTilt(y);
     return true;
   }
-  if (cmd == "ad" && w[1] == "consent" && (w.size() == 3 || w.size() == 4)) {
+  if (cmd == "ad" && (w.size() == 3 || w.size() == 4) && w[1] == "consent") {
     int type = 0;
     if (w.size() == 4 && (!base::parseWhole(w[3], type) || type < 0 || type > 3)) return bad();
     if (!hooks_.scriptConsent || !hooks_.scriptConsent(w[2], type)) return bad();

@@ -1,6 +1,7 @@
 #include "platform/services/settings.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,7 +68,9 @@ struct FileText {
 
 FileText readFile(const std::string& path) {
   FileText result;
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a FIFO or a device in the file's place is refused below instead of holding
+  // the open until a writer comes; for a regular file the flag changes nothing.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
     result.status = errno == ENOENT ? FileText::Status::kMissing : FileText::Status::kFailed;
     result.error = errorText(errno);
@@ -144,6 +147,19 @@ bool isTemporaryName(std::string_view name) {
          allDigits(numbers.substr(dot + 1));
 }
 
+// Whether the process that named a temporary file may still be writing it. A process id that names no
+// process is a write that was killed; one that does (another start of the app, or the id come round
+// again) may be a write going on now.
+bool writerMayBeAlive(std::string_view name) {
+  const auto mark = name.rfind(kTemporaryMark);
+  std::string_view digits = name.substr(mark + kTemporaryMark.size());
+  digits = digits.substr(0, digits.find('.'));
+  if (digits.size() > 9) return true;  // no process id of ours is that long
+  const long pid = std::stol(std::string(digits));
+  if (pid <= 0) return true;  // 0 would ask after our own process group
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
 // Creates a fresh temporary file for `file`; a name already taken is retried under the next one.
 int createTemporary(const std::string& directory, std::string_view file, std::string& temporary) {
   for (int attempt = 0;; ++attempt) {
@@ -206,7 +222,7 @@ int Settings::sweepStaleTemporaries() const {
     const std::string name = entry.path().filename().string();
     if (!isTemporaryName(name) || !entry.is_regular_file(error)) continue;
     const auto written = entry.last_write_time(error);
-    if (error || now - written < kStaleAge) continue;
+    if (error || (now - written < kStaleAge && writerMayBeAlive(name))) continue;
     if (fs::remove(entry.path(), error)) ++removed;
   }
   return removed;

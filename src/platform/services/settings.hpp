@@ -25,8 +25,9 @@ class Settings {
   // else ./velmo-data when there is no home either.
   static std::string defaultDirectory();
 
-  // Removes the temporary files that writes killed midway left in directory() (our own naming only,
-  // and only those older than any write still going on); returns how many. Called once at start.
+  // Removes the temporary files that writes killed midway left in directory() (our own naming only):
+  // those whose writing process is gone, and any older than a minute, which no write still going on
+  // can be. Returns how many. Called once at start.
   int sweepStaleTemporaries() const;
 
   double readReal(std::string_view file, std::string_view section, std::string_view key) const;
