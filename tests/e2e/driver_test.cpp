@@ -128,6 +128,31 @@ TEST(Driver, PrintKindsListsTheActiveKindsOfTheScreenInNameOrder) {
   EXPECT_EQ(lines[2], "F 1" + kinds.substr(3)) << "a frame later, the same kinds";
 }
 
+TEST(Driver, PrintPlaceTellsWhereEveryInstanceOfAKindStands) {
+  TempDir dir;
+  auto result = runScript(R"(print place test_pad
+print place test_spawner
+print place test_ball
+key 32 down
+frames 1
+key 32 up
+print place test_ball
+print place
+)",
+                          dir, {"--screen", "test_room"});
+  EXPECT_EQ(result.exitCode, 3) << "the line with no kind is not carried out";
+  EXPECT_EQ(eventsOf(splitLines(result.out), {"place", "error"}),
+            (std::vector<std::string>{
+                // creation order; position, depth, drawn, then the touch box's left, top, right, bottom
+                "place test_pad 100 100 0 1 100 100 220 180",
+                "place test_pad 300 100 0 1 300 100 420 180",
+                "place test_spawner 0 0 0 1 0 0 0 0",  // no picture: its box is its point
+                "place test_ball none",
+                "place test_ball 410 240 -10 1 398 228 422 252",  // made at 400, a frame on
+                "error cannot read: print place",
+            }));
+}
+
 TEST(Driver, NumbersPrintInTheirShortestExactForm) {
   TempDir dir;
   auto result =

@@ -78,6 +78,22 @@ void ScriptDriver::logKinds() {
   log_.write(line);
 }
 
+// Where every active instance of a kind stands, in creation order: its position, depth, whether it is
+// drawn, and the box that answers touches (a picture-less one answers nowhere: its box is its point).
+void ScriptDriver::logPlaces(std::string_view kind) {
+  std::vector<core::Instance*> found = world_.all(kind);
+  if (found.empty()) log_.write("place " + std::string(kind) + " none");
+  for (const core::Instance* i : found) {
+    core::Box box = i->box();
+    core::Box::Bounds b = box.valid ? box.bounds() : core::Box::Bounds{i->x, i->y, i->x, i->y};
+    std::string line = "place " + std::string(kind);
+    for (double value : {i->x, i->y, i->depth}) line.append(" ").append(EventLog::number(value));
+    line.append(i->visible ? " 1" : " 0");
+    for (double value : {b.left, b.top, b.right, b.bottom}) line.append(" ").append(EventLog::number(value));
+    log_.write(line);
+  }
+}
+
 bool ScriptDriver::runLine(std::string_view line) {
   if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
   auto w = base::splitWords(line);
@@ -159,6 +175,10 @@ bool ScriptDriver::runLine(std::string_view line) {
     }
     if (w[1] == "kinds" && w.size() == 2) {
       logKinds();
+      return true;
+    }
+    if (w[1] == "place" && w.size() == 3) {
+      logPlaces(w[2]);
       return true;
     }
     if (w[1] == "count" && w.size() == 3) {

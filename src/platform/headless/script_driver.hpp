@@ -60,6 +60,7 @@ class ScriptDriver {
   void key(int code, bool down);
   bool centreOf(std::string_view kind, double& x, double& y);
   void logKinds();
+  void logPlaces(std::string_view kind);
   void error(const std::string& message);
 
   core::World& world_;
