@@ -6,7 +6,10 @@
 
 namespace velmo::shell {
 namespace {
-constexpr double kButtonDepth = -60, kPictureDepth = -70;
+// The settings picture opens in place of its closed form and keeps that form's depth, so both stand at
+// the picture's: in front of the display, the rhythm band and their lights and labels, behind the
+// panels and the darkening.
+constexpr double kButtonDepth = -60, kPictureDepth = -200;
 }  // namespace
 
 void LogoButton::onPress(const core::PointerEvent&) {
@@ -31,7 +34,7 @@ void MenuBackButton::onHeld(const core::PointerEvent&) {
 void registerSettingsPicture(core::KindRegistry& kinds) {
   // One family, so that opening and closing keep the same object.
   kinds.add<app::Object>("redist_acik").picture("redist").depth(kPictureDepth);
-  kinds.add<app::Object>("redist_kapali").picture(kBlankPicture);
+  kinds.add<app::Object>("redist_kapali").picture(kBlankPicture).depth(kPictureDepth);
   kinds.add<LogoButton>("o_v_logo").picture("v_logo").depth(kButtonDepth);
   kinds.add<MenuBackButton>("o_gerisa").picture("geri_menu").depth(kButtonDepth);
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pictures/paint.hpp"
 #include "pictures/params.hpp"
 #include "pictures/styles.hpp"
 
@@ -162,6 +163,8 @@ bool bakePictures(const BakeOptions& options, BakeResult* result, std::string* e
   for (const auto& row : rows) {
     cairo_surface_t* surface = drawRow(row, palettes, error);
     if (!surface) return false;
+    for (const std::string& text : takeUnfitTexts())
+      if (result) result->unfitTexts.push_back(row.where() + ": " + row.name + ": " + text);
     bool written = writePng(surface, options.outputDir + "/" + row.name + ".png", error);
     cairo_surface_destroy(surface);
     if (!written) return false;
@@ -172,6 +175,5 @@ bool bakePictures(const BakeOptions& options, BakeResult* result, std::string* e
   }
   return true;
 }
-
 
 }  // namespace velmo::bake::pictures

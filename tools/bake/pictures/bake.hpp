@@ -23,6 +23,8 @@ struct BakeOptions {
 struct BakeResult {
   int pictures = 0;
   double seconds = 0;
+  // Texts too long for their boxes even at the smallest letter, one line each naming the row.
+  std::vector<std::string> unfitTexts;
 };
 
 // Draws one row into a new image surface (the caller destroys it). Null with `error` naming the
@@ -34,6 +36,5 @@ bool writePng(cairo_surface_t* surface, const std::string& path, std::string* er
 
 // Bakes every row of every catalogue. Stops at the first bad row.
 bool bakePictures(const BakeOptions& options, BakeResult* result, std::string* error);
-
 
 }  // namespace velmo::bake::pictures

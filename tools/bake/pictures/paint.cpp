@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace velmo::bake::pictures {
@@ -83,27 +84,127 @@ PangoLayout* createTextLayout(cairo_t* cr, std::string_view language) {
   return layout;
 }
 
+namespace {
+
+thread_local std::vector<std::string> unfitTexts;
+
+void setFontSize(PangoLayout* layout, const std::string& font, double size) {
+  PangoFontDescription* description = pango_font_description_from_string(font.c_str());
+  pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+  pango_layout_set_font_description(layout, description);
+  pango_font_description_free(description);
+}
+
+// A label keeps a tenth of its box free at the sides; a word drawn by its ink fills its width.
+double sideMargin(Measure measure) {
+  return measure == Measure::kInk ? 1 : 1 / 0.9;
+}
+
+// The layout's width as `measure` counts it and its ink's height (a letter is cut only where its ink
+// leaves the box), in layer pixels.
+void extent(PangoLayout* layout, Measure measure, double& w, double& h) {
+  PangoRectangle ink{}, logical{};
+  pango_layout_get_extents(layout, &ink, &logical);
+  const PangoRectangle& box = measure == Measure::kInk ? ink : logical;
+  w = static_cast<double>(box.width) / PANGO_SCALE * sideMargin(measure);
+  h = static_cast<double>(ink.height) / PANGO_SCALE;
+}
+
+std::string whole(double v) {
+  return std::to_string(static_cast<int>(std::ceil(v)));
+}
+
+}  // namespace
+
+double smallestFontSize(cairo_t* cr, const std::string& font) {
+  thread_local std::map<std::string, double> known;
+  auto found = known.find(font);
+  if (found != known.end()) return found->second;
+  constexpr double kProbe = 100;
+  PangoLayout* layout = createTextLayout(cr, "en");
+  pango_layout_set_text(layout, "H", 1);
+  setFontSize(layout, font, kProbe);
+  PangoRectangle ink{};
+  pango_layout_get_extents(layout, &ink, nullptr);
+  g_object_unref(layout);
+  double capital = static_cast<double>(ink.height) / PANGO_SCALE;
+  double size = capital > 0 ? kSmallestCapital * kProbe / capital : kSmallestCapital / 0.73;
+  known.emplace(font, size);
+  return size;
+}
+
+TextFit fitLayout(cairo_t* cr, PangoLayout* layout, const std::string& font, double size, double maxWidth,
+                  double maxHeight, Measure measure, SizeSetter setSize) {
+  double floor = smallestFontSize(cr, font);
+  size = std::max(size, floor);
+  double w = 0, h = 0;
+  for (;;) {
+    setSize(layout, font, size);
+    extent(layout, measure, w, h);
+    if ((w <= maxWidth && h <= maxHeight) || size <= floor) break;
+    size = std::max(floor, size * 0.95);
+  }
+  bool tallEnough = h <= maxHeight + 0.5;
+  if (w <= maxWidth && tallEnough) return {size, 1};
+  // At the smallest letter: the side margin goes first, then a narrower cut of the same face (as tall
+  // in its capitals), then the letter spacing, then a horizontal squeeze of at most a fifth; a text
+  // with a blank then breaks onto a second line.
+  double bare = w / sideMargin(measure);
+  if (bare <= maxWidth && tallEnough) return {size, 1};
+  if (font.find("Condensed") == std::string::npos && font.rfind("DejaVu Sans", 0) == 0) {
+    setSize(layout, "DejaVu Sans Condensed" + font.substr(std::string("DejaVu Sans").size()), size);
+    extent(layout, measure, w, h);
+    bare = w / sideMargin(measure);
+    if (bare <= maxWidth && tallEnough) return {size, 1};
+  }
+  if (pango_layout_get_attributes(layout)) {
+    pango_layout_set_attributes(layout, nullptr);
+    extent(layout, measure, w, h);
+    bare = w / sideMargin(measure);
+    if (bare <= maxWidth && tallEnough) return {size, 1};
+  }
+  if (bare * kSmallestSqueeze <= maxWidth && tallEnough) return {size, maxWidth / bare};
+  std::string_view text = pango_layout_get_text(layout);
+  if (text.find(' ') != std::string_view::npos) {
+    pango_layout_set_width(layout, static_cast<int>(maxWidth * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    double wrappedW = 0, wrappedH = 0;
+    extent(layout, measure, wrappedW, wrappedH);
+    if (pango_layout_get_line_count(layout) <= 2 && wrappedW / sideMargin(measure) <= maxWidth + 0.5 &&
+        wrappedH <= maxHeight + 0.5)
+      return {size, 1};
+    pango_layout_set_width(layout, -1);
+  }
+  unfitTexts.push_back("\"" + std::string(text) + "\" (needs " + whole(bare) + " x " + whole(h) + ", has " +
+                       whole(maxWidth) + " x " + whole(maxHeight) + ")");
+  return {size, 1};
+}
+
+std::vector<std::string> takeUnfitTexts() {
+  std::vector<std::string> out;
+  out.swap(unfitTexts);
+  return out;
+}
+
 void drawLabel(cairo_t* cr, std::string_view text, const LabelStyle& style, double x, double y, double w,
                double h) {
   if (text.empty()) return;
   PangoLayout* layout = createTextLayout(cr, style.language);
   pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-  double size = style.size;
-  int inkW = 0, inkH = 0;
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    PangoFontDescription* font = pango_font_description_from_string(style.font.c_str());
-    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_get_size(layout, &inkW, &inkH);
-    if (inkW <= w * PANGO_SCALE * 0.9) break;
-    size *= 0.9;
-  }
-  double textW = static_cast<double>(inkW) / PANGO_SCALE;
-  double textH = static_cast<double>(inkH) / PANGO_SCALE;
+  TextFit fit = fitLayout(cr, layout, style.font, style.size, w, h, Measure::kLogical, setFontSize);
+  PangoRectangle logical{};
+  pango_layout_get_extents(layout, nullptr, &logical);
+  double textX = static_cast<double>(logical.x) / PANGO_SCALE;
+  double textW = static_cast<double>(logical.width) / PANGO_SCALE;
+  double textH = static_cast<double>(logical.height) / PANGO_SCALE;
   setColour(cr, style.colour);
-  cairo_move_to(cr, x + (w - textW) / 2, y + (h - textH) / 2);
+  cairo_save(cr);
+  cairo_translate(cr, x + w / 2, y);
+  cairo_scale(cr, fit.squeeze, 1);
+  cairo_move_to(cr, -textX - textW / 2, (h - textH) / 2);
   pango_cairo_show_layout(cr, layout);
+  cairo_restore(cr);
   g_object_unref(layout);
 }
 

@@ -16,14 +16,16 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-PangoLayout* wordLayout(cairo_t* cr, std::string_view text, const WordStyle& style, double size) {
-  PangoLayout* layout = createTextLayout(cr, style.language);
-  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-  std::string font(style.font);
+void setWordSize(PangoLayout* layout, const std::string& font, double size) {
   PangoFontDescription* description = pango_font_description_from_string(font.c_str());
   pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
   pango_layout_set_font_description(layout, description);
   pango_font_description_free(description);
+}
+
+PangoLayout* wordLayout(cairo_t* cr, std::string_view text, const WordStyle& style) {
+  PangoLayout* layout = createTextLayout(cr, style.language);
+  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   PangoAttrList* attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes,
                          pango_attr_letter_spacing_new(static_cast<int>(style.spacing * PANGO_SCALE)));
@@ -125,21 +127,22 @@ std::span<const Style> shellStyles() {
   return kShellStyles;
 }
 
-double wordPath(cairo_t* cr, std::string_view text, WordStyle style, double cx, double cy, double maxWidth) {
-  double size = style.size;
+double wordPath(cairo_t* cr, std::string_view text, WordStyle style, double cx, double cy, double maxWidth,
+                double maxHeight) {
+  PangoLayout* layout = wordLayout(cr, text, style);
+  TextFit fit = fitLayout(cr, layout, std::string(style.font), style.size, maxWidth, maxHeight, Measure::kInk,
+                          setWordSize);
   PangoRectangle ink{}, logical{};
-  PangoLayout* layout = nullptr;
-  for (int attempt = 0; attempt < 24; ++attempt) {
-    if (layout) g_object_unref(layout);
-    layout = wordLayout(cr, text, style, size);
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
-    if (ink.width <= maxWidth) break;
-    size *= 0.92;
-  }
-  cairo_move_to(cr, cx - ink.x - ink.width / 2.0, cy - ink.y - ink.height / 2.0);
+  pango_layout_get_pixel_extents(layout, &ink, &logical);
+  // The path is made under the squeeze and keeps its shape once the matrix is restored.
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, fit.squeeze, 1);
+  cairo_move_to(cr, -ink.x - ink.width / 2.0, -ink.y - ink.height / 2.0);
   pango_cairo_layout_path(cr, layout);
+  cairo_restore(cr);
   g_object_unref(layout);
-  return ink.width;
+  return ink.width * fit.squeeze;
 }
 
 void drawLogo(Canvas& c) {
@@ -181,7 +184,7 @@ void drawLogo(Canvas& c) {
   double cx = (left + right) / 2;
   double cy = sub.empty() ? h / 2 : h * 0.38;
   cairo_new_path(cr);
-  double inkW = wordPath(cr, text, style, cx, cy, right - left);
+  double inkW = wordPath(cr, text, style, cx, cy, right - left, sub.empty() ? h : h * 0.7);
   // A halo in the theme's glow, a dark edge that keeps the word on any backdrop, then the metal.
   glowPath(cr, withAlpha(glow, 0.8), style.size * 0.16);
   softShadow(cr, 0.35);
@@ -193,7 +196,7 @@ void drawLogo(Canvas& c) {
   // A bright line through the upper third: the shine of polished letters.
   cairo_save(cr);
   cairo_new_path(cr);
-  wordPath(cr, text, style, cx, cy, right - left);
+  wordPath(cr, text, style, cx, cy, right - left, sub.empty() ? h : h * 0.7);
   cairo_clip(cr);
   cairo_rectangle(cr, 0, cy - style.size * 0.42, w, style.size * 0.2);
   setColour(cr, {1, 1, 1, 0.28});
@@ -203,7 +206,7 @@ void drawLogo(Canvas& c) {
   if (!sub.empty()) {
     WordStyle small{"DejaVu Sans Condensed Bold", h * 0.17, h * 0.05, "tr"};
     cairo_new_path(cr);
-    wordPath(cr, sub, small, cx, h * 0.82, std::min(inkW, right - left));
+    wordPath(cr, sub, small, cx, h * 0.82, std::min(inkW, right - left), h * 0.34);
     setColour(cr, p.colour("sub_colour", "$text"));
     cairo_fill(cr);
   }
@@ -279,7 +282,7 @@ void drawBanner(Canvas& c) {
   }
   cairo_new_path(cr);
   WordStyle style{"DejaVu Sans Bold", bodyH * 0.5, 1.5, language};
-  wordPath(cr, label, style, w / 2, bodyTop + bodyH / 2, w - 2 * tail - 24);
+  wordPath(cr, label, style, w / 2, bodyTop + bodyH / 2, w - 2 * tail - 24, bodyH);
   softShadow(cr, 0.3);
   setColour(cr, {1, 0.98, 0.92, 1});
   cairo_fill(cr);
@@ -304,7 +307,7 @@ void drawTile(Canvas& c) {
   cairo_new_path(cr);
   if (motif == "note") {
     WordStyle style{"DejaVu Sans", s * 1.1, 0, "tr"};
-    wordPath(cr, "♫", style, cx, cy, s * 1.2);
+    wordPath(cr, "♫", style, cx, cy, s * 1.2, s * 2);
   } else if (motif == "key") {
     for (int k = 0; k < 3; ++k)
       roundedRect(cr, cx - s / 2 + k * s / 3 + 1, cy - s / 2, s / 3 - 2, s, 0, 0, 2, 2);
@@ -389,7 +392,7 @@ void drawBadge(Canvas& c) {
   }
   cairo_new_path(cr);
   WordStyle style{"DejaVu Sans Bold", h * (shape == "medal" ? 0.42 : 0.56), 1, language};
-  wordPath(cr, label, style, w / 2, h / 2, w * 0.72);
+  wordPath(cr, label, style, w / 2, h / 2, w * (shape == "pill" ? 0.86 : 0.72), h - 4);
   setColour(cr, ink);
   cairo_fill(cr);
 }
@@ -411,7 +414,7 @@ void drawNotes(Canvas& c) {
     double y = h / 2 + (i % 2 ? -h * 0.08 : h * 0.08);
     cairo_new_path(cr);
     WordStyle style{"DejaVu Sans", h * 0.55, 0, "tr"};
-    wordPath(cr, kSigns[i], style, x, y, w);
+    wordPath(cr, kSigns[i], style, x, y, w, h);
     glowPath(cr, glow, h * 0.12);
     setColour(cr, mix(glow, {1, 1, 1, 1}, 0.35));
     cairo_fill(cr);
@@ -487,7 +490,7 @@ void drawPlaque(Canvas& c) {
   cairo_paint(cr);
   cairo_new_path(cr);
   WordStyle style{"DejaVu Sans Condensed Bold", h * 0.34, 1, language};
-  wordPath(cr, label, style, (h * 0.9 + w) / 2, h / 2, w - h * 1.1);
+  wordPath(cr, label, style, (h * 0.9 + w) / 2, h / 2, w - h * 1.1, h);
   setColour(cr, {1, 0.96, 0.86, 1});
   cairo_fill(cr);
 }

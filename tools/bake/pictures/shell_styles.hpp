@@ -37,7 +37,8 @@ struct WordStyle {
   std::string_view language = "tr";
 };
 // Adds the text's outline to the current path with its ink box centred on (cx, cy), the size shrunk
-// until the text fits `maxWidth`; returns the ink width used.
-double wordPath(cairo_t* cr, std::string_view text, WordStyle style, double cx, double cy, double maxWidth);
+// until the text fits `maxWidth` x `maxHeight` (see fitLayout); returns the ink width used.
+double wordPath(cairo_t* cr, std::string_view text, WordStyle style, double cx, double cy, double maxWidth,
+                double maxHeight);
 
 }  // namespace velmo::bake::pictures

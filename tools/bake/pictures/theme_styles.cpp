@@ -131,7 +131,7 @@ void drawFront(Canvas& c) {
   cairo_new_path(cr);
   const std::string language = p.text("lang", "tr");  // the style holds a view of it
   WordStyle style{"DejaVu Sans Bold", ribbonH * 0.5, 1, language};
-  wordPath(cr, p.text("label"), style, w * 0.31, y + ribbonH / 2, w * 0.52);
+  wordPath(cr, p.text("label"), style, w * 0.31, y + ribbonH / 2, w * 0.52, ribbonH);
   setColour(cr, {1, 1, 1, 1});
   cairo_fill(cr);
 }
@@ -156,10 +156,10 @@ void drawKeyNumbers(Canvas& c) {
   for (int i = 0; i < count; ++i) {
     cairo_new_path(cr);
     WordStyle style{"DejaVu Sans Bold", h * 0.8, 0, "tr"};
-    wordPath(cr, std::to_string(i + 1), style, step * (i + 0.5), h / 2, step * 0.8);
+    wordPath(cr, std::to_string(i + 1), style, step * (i + 0.5), h / 2, step * 0.8, h);
     setColour(cr, {0, 0, 0, 0.5});
     cairo_fill(cr);
-    wordPath(cr, std::to_string(i + 1), style, step * (i + 0.5), h / 2 - 0.8, step * 0.8);
+    wordPath(cr, std::to_string(i + 1), style, step * (i + 0.5), h / 2 - 0.8, step * 0.8, h);
     verticalGradient(cr, 0, h, shade(colour, 1.5), shade(colour, 0.7));
     cairo_fill(cr);
   }
