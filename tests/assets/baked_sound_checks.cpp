@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <numbers>
@@ -27,6 +28,12 @@ constexpr float kEndLimit = 2.0f / 32768;  // the last sample within 16-bit roun
 constexpr double kAudibleDb = -50;
 constexpr double kSeamDropDb = 12;  // a ringing sound loses far less than this in 5 ms
 constexpr double kMonoSideDb = -20;
+constexpr double kFadedDb = -40;        // a sound's level where its final fade begins, under its peak
+constexpr double kSpeaksWithinMs = 80;  // a reed or a bow at its held level after its onset
+// How far a held note may sink under its level: a breathy flute's own swell stays within it, two layers
+// near one level beating against each other go far under.
+constexpr double kHeldDipDb = 12;
+constexpr double kOneRecording = 0.9;  // two notes whose envelopes correlate better are one recording
 
 // The side (L - R) against the mid (L + R) of a stereo buffer, in dB.
 double sideDb(const AudioBuffer& stereo) {
@@ -70,12 +77,22 @@ double seconds(const AudioBuffer& audio) {
 
 bool isPitchedNote(const SoundRow& row) {
   return row.kind == SoundKind::note && row.pitch &&
-         (row.source.rfind("gm:", 0) == 0 || row.source.rfind("ms:", 0) == 0);
+         (row.source.rfind("gm:", 0) == 0 || row.source.rfind("ms:", 0) == 0 ||
+          row.source.rfind("tm:", 0) == 0);
 }
 
 // A struck string tuned by its low partials, whose period the stretched upper partials pull.
 bool tunedByPartials(const SoundRow& row) {
   return row.source.find("|partials") != std::string::npos;
+}
+
+// A note led by a bowed string (a General MIDI program of the violin family, the string sections or the
+// fiddle), whose bow may take longer to bite than a reed takes to speak.
+bool bowed(const SoundRow& row) {
+  std::size_t slash = row.source.find('/');
+  if (slash == std::string::npos || row.source.rfind("drum:", 0) == 0) return false;
+  int program = std::atoi(row.source.c_str() + slash + 1);
+  return (program >= 40 && program <= 44) || (program >= 48 && program <= 51) || program == 110;
 }
 
 }  // namespace
@@ -244,6 +261,81 @@ std::vector<std::string> checkHeld(const BakedSound& sound) {
   if (released < held - 40)
     problems.push_back(row.name + ": falls " + fmt(held - released) + " dB within 0.25 s of its release");
   return problems;
+}
+
+std::vector<std::string> checkFadeOut(const BakedSound& sound) {
+  if (sound.row.kind == SoundKind::loop) return {};
+  std::vector<float> mono = mixToMono(sound.audio);
+  // The level just before the final 60 ms fade, against the loudest moment.
+  double end = levelAt(mono, seconds(sound.audio) - 0.085) - loudestLevel(mono);
+  if (end > kFadedDb) return {sound.row.name + ": still " + fmt(end) + " dB under its peak where it ends"};
+  return {};
+}
+
+std::vector<std::string> checkHeldSpeaksAndHolds(const BakedSound& sound) {
+  const SoundRow& row = sound.row;
+  if (row.kind != SoundKind::note || row.hold < 1) return {};
+  std::vector<float> mono = mixToMono(sound.audio);
+  std::vector<double> levels;  // 10 ms steps, each the 20 ms around it
+  for (double t = 0.01; t < row.hold - 0.05; t += 0.01) levels.push_back(levelAt(mono, t));
+  std::vector<double> held(levels.begin() + 30, levels.end());  // from 0.3 s on
+  if (held.empty()) return {};
+  std::nth_element(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(held.size() / 2), held.end());
+  double level = held[held.size() / 2];
+  double loudest = *std::max_element(levels.begin(), levels.end());
+  std::vector<std::string> problems;
+  auto onset = std::find_if(levels.begin(), levels.end(), [&](double l) { return l > loudest - 40; });
+  auto speaks = std::find_if(onset, levels.end(), [&](double l) { return l >= level - 3; });
+  double ms = 10.0 * static_cast<double>(speaks - onset);
+  if (ms > kSpeaksWithinMs && !bowed(row))
+    problems.push_back(row.name + ": reaches its held level " + fmt(ms) + " ms after its onset");
+  double deepest = *std::min_element(levels.begin() + 30, levels.end());
+  if (deepest < level - kHeldDipDb)
+    problems.push_back(row.name + ": dips " + fmt(level - deepest) + " dB under its held level");
+  return problems;
+}
+
+std::vector<std::string> checkDistinctRecordings(const std::vector<BakedSound>& sounds,
+                                                 const std::string& first, const std::string& second) {
+  // The 10 ms levels of the first 2.5 s, floored at -60 dB under the loudest: the shape a recording keeps
+  // under any filter.
+  auto envelope = [](const AudioBuffer& audio) {
+    std::vector<float> mono = mixToMono(audio);
+    std::vector<double> levels;
+    for (double t = 0.01; t < std::min(2.5, seconds(audio)); t += 0.01) levels.push_back(levelAt(mono, t));
+    double loudest = *std::max_element(levels.begin(), levels.end());
+    for (double& l : levels) l = std::max(l, loudest - 60);
+    return levels;
+  };
+  auto correlation = [](const std::vector<double>& a, const std::vector<double>& b) {
+    std::size_t n = std::min(a.size(), b.size());
+    double ma =
+        std::accumulate(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), 0.0) / static_cast<double>(n);
+    double mb =
+        std::accumulate(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n), 0.0) / static_cast<double>(n);
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      ab += (a[i] - ma) * (b[i] - mb);
+      aa += (a[i] - ma) * (a[i] - ma);
+      bb += (b[i] - mb) * (b[i] - mb);
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 1.0;
+  };
+  std::map<std::string, const BakedSound*> byName;
+  for (const auto& sound : sounds) byName[sound.row.name] = &sound;
+  std::vector<double> correlations;
+  for (const char* note : {"do", "re", "mi", "fa", "sol", "la", "si"}) {
+    auto a = byName.find(first + note), b = byName.find(second + note);
+    if (a == byName.end() || b == byName.end()) continue;
+    correlations.push_back(correlation(envelope(a->second->audio), envelope(b->second->audio)));
+  }
+  if (correlations.size() < 4)
+    return {first + " and " + second + ": only " + std::to_string(correlations.size()) + " notes in common"};
+  std::sort(correlations.begin(), correlations.end());
+  double median = correlations[correlations.size() / 2];
+  if (median > kOneRecording)
+    return {first + " and " + second + ": envelopes correlate " + fmt(median) + ", one recording"};
+  return {};
 }
 
 std::vector<std::string> checkLowPartials(const BakedSound& sound) {

@@ -42,6 +42,15 @@ std::vector<std::string> checkHeld(const BakedSound& sound);
 // A note tuned by its low partials: the fundamental, 2f and 3f each within 5 cents of their targets, measured
 // by the phase each partial gains from one frame to the next (not by the baker's own spectral search).
 std::vector<std::string> checkLowPartials(const BakedSound& sound);
+// Every sound but a loop ends in a fade: where its final fade begins it is 40 dB or more under its peak.
+std::vector<std::string> checkFadeOut(const BakedSound& sound);
+// A held note (hold of 1 s or more) speaks at once, at its held level within 80 ms of its onset (a bowed
+// string may take longer), and holds there without sinking far under it.
+std::vector<std::string> checkHeldSpeaksAndHolds(const BakedSound& sound);
+// Two sets of notes (named by prefix plus do..si) are not one recording: the envelopes of their notes of one
+// name do not correlate as one recording's do, whatever filter sets them apart.
+std::vector<std::string> checkDistinctRecordings(const std::vector<BakedSound>& sounds,
+                                                 const std::string& first, const std::string& second);
 // Every file's true peak at most -1 dBTP (a loop measured as it repeats).
 std::vector<std::string> checkTruePeak(const BakedSound& sound);
 // The loops' integrated loudness (as played) within 1.5 LU of each other.

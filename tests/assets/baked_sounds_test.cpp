@@ -70,6 +70,22 @@ TEST_P(BakedSoundsTest, RingsEndInAFadeAndHeldNotesHoldAndRelease) {
   expectNone(checkHeld);
 }
 
+TEST_P(BakedSoundsTest, EverySoundEndsInAFadeAndHeldNotesSpeakAtOnce) {
+  expectNone(checkFadeOut);
+  expectNone(checkHeldSpeaksAndHolds);
+}
+
+TEST(BakedVoicesTest, KemaneAndViolinAreRecordingsOfTheirOwn) {
+  std::string assets = app::assetDirectory();
+  std::vector<std::string> problems;
+  auto sounds = loadBakedSounds({assets + "/sounds", assets + "/rhythms", app::bakedDirectory()}, problems);
+  ASSERT_TRUE(problems.empty()) << testing::PrintToString(problems);
+  // The two fiddles, low and upper octaves.
+  for (auto [kemane, violin] : {std::pair{"cc_", "ko_"}, std::pair{"cc_i_", "koi_"}})
+    for (auto& problem : checkDistinctRecordings(sounds, kemane, violin)) problems.push_back(problem);
+  EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+}
+
 TEST_P(BakedSoundsTest, StruckStringsHaveTheirLowPartialsInTune) {
   expectNone(checkLowPartials);
 }

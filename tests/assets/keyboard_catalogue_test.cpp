@@ -78,9 +78,9 @@ TEST(KeyboardCatalogueTest, NoNameIsCataloguedTwiceAcrossAllSoundCatalogues) {
 
 TEST(KeyboardCatalogueTest, EveryRowHasWellFormedColumns) {
   static const std::regex layer(
-      R"(((gm|ms):(0|8|16)/\d{1,3}|drum:((0|8|16|24|25|32|40|48)/)?\d{1,3}|avl:[01]/\d{1,3}))"
+      R"(((gm|ms|tm):(0|8|16)/\d{1,3}|drum:((0|8|16|24|25|32|40|48)/)?\d{1,3}|avl:[01]/\d{1,3}))"
       R"((@-?\d+(\.\d+)?)?)");
-  static const std::regex filter(R"((lp|hp)=\d+|partials|key=-\d+)");
+  static const std::regex filter(R"((lp|hp)=\d+|partials|key=-\d+|pick=-?\d+/\d+|course=\d+(@-\d+)?)");
   static const std::regex number(R"(\d+(\.\d+)?)");
   for (const auto& [name, row] : keyboardRows()) {
     SCOPED_TRACE(name + " at line " + std::to_string(row.line));

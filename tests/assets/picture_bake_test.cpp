@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // A fresh directory per test, removed afterwards.
 class BakeFixture : public ::testing::Test {
  protected:

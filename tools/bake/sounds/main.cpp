@@ -37,6 +37,7 @@ constexpr const char* kSoundfontPlaces[kSoundfontCount][2] = {
     {"/usr/share/sounds/sf3/MuseScore_General_Full.sf3", "/usr/share/sounds/sf3/MuseScore_General.sf3"},
     {"/usr/share/sounds/sf2/Black_Pearl_4_LV2.sf2", "/usr/lib/lv2/avldrums.lv2/Black_Pearl_4_LV2.sf2"},
     {"/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2", "/usr/lib/lv2/avldrums.lv2/Red_Zeppelin_4_LV2.sf2"},
+    {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/soundfonts/TimGM6mb.sf2"},
 };
 
 // The soundfont, or empty when it is not installed (rows that use it then fail).
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
   }
 
   std::vector<std::string> soundfonts = {soundfont, findFont(kMuseScore), findFont(kAvlBlackPearl),
-                                         findFont(kAvlRedZeppelin)};
+                                         findFont(kAvlRedZeppelin), findFont(kTimGm)};
   Fingerprint baker;
   baker.add(kBakerVersion);
   for (const auto& font : soundfonts)

@@ -7,6 +7,7 @@
 
 #include "sounds/filters.hpp"
 #include "sounds/finish.hpp"
+#include "sounds/pluck_strike.hpp"
 #include "sounds/source_recipe.hpp"
 #include "sounds/speech.hpp"
 #include "support/loop_mix.hpp"
@@ -27,6 +28,8 @@ constexpr double kRingSteadySeconds = 0.6;
 constexpr std::size_t kHeldFadeIn =
     kSampleRate * 8 /
     1000;  // no reed or bow speaks within 8 ms  // a ring is tuned on its first half second past the attack
+// The second string of a double course is met by the pick this much later.
+constexpr std::size_t kCourseStrikeGap = kSampleRate * 6 / 1000;
 // A loop whose channels differ by less than this (side under mid) is mono in content and is stored so.
 constexpr double kMonoSideDb = -20;
 
@@ -46,8 +49,10 @@ void addAt(AudioBuffer& into, const AudioBuffer& sound, std::size_t frame, doubl
 // One melodic layer at `pitch`, retuned until it measures within tolerance of equal temperament. Each pass
 // corrects by what the last one measured; a few passes settle ensembles whose estimate moves with the tuning.
 // `steady` is how long the note holds still (its steady stretch, see steadyStretch).
+// `tuneOut` and `keyOut` take the tuning and key it settled on.
 AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, const LayeredSource& source,
-                             NotePitch pitch, int velocity, double hold, double tail, double steady) {
+                             NotePitch pitch, int velocity, double hold, double tail, double steady,
+                             double& tuneOut, int& keyOut) {
   bool byPartials = source.tuneByPartials;
   int key = std::clamp(pitch.key + source.keyShift, 0, 127);
   double tune = pitch.cents + 100.0 * (pitch.key - key) - synth.sampleDetune(layer, key, velocity);
@@ -60,6 +65,22 @@ AudioBuffer renderTunedLayer(SynthRenderer& synth, const SourceLayer& layer, con
     tune -= *error;
     audio = synth.renderNote(layer, key, tune, velocity, hold, tail);
   }
+  tuneOut = tune;
+  keyOut = key;
+  return audio;
+}
+
+// One melodic layer as its source sounds it: one string (or reed), or a double course, whose second, softer
+// string sits courseCents above the tuned one (the ear follows the louder, so the pair is in tune) and is met
+// by the pick a moment later.
+AudioBuffer renderStruckLayer(SynthRenderer& synth, const SourceLayer& layer, const LayeredSource& source,
+                              NotePitch pitch, int velocity, double hold, double tail, double steady) {
+  double tune = 0;
+  int key = 0;
+  AudioBuffer audio = renderTunedLayer(synth, layer, source, pitch, velocity, hold, tail, steady, tune, key);
+  if (source.courseCents > 0)
+    addAt(audio, synth.renderNote(layer, key, tune + source.courseCents, velocity, hold, tail),
+          kCourseStrikeGap, std::pow(10.0, source.courseDb / 20));
   return audio;
 }
 
@@ -70,11 +91,13 @@ AudioBuffer renderLayered(SynthRenderer& synth, const LayeredSource& source, con
   for (const auto& layer : source.layers) {
     AudioBuffer audio = layer.drum
                             ? synth.renderNote(layer, 0, 0, velocity, hold, tail)
-                            : renderTunedLayer(synth, layer, source, *pitch, velocity, hold, tail, steady);
+                            : renderStruckLayer(synth, layer, source, *pitch, velocity, hold, tail, steady);
     addAt(mix, audio, 0, std::pow(10.0, layer.levelDb / 20));
   }
   if (source.lowPassHz > 0) lowPass(mix, source.lowPassHz);
   if (source.highPassHz > 0) highPass(mix, source.highPassHz);
+  // After the filters: a darkened body keeps the pick's bite.
+  addPickStrike(mix, source.pick);
   return mix;
 }
 
@@ -95,6 +118,15 @@ AudioBuffer toMono(const AudioBuffer& stereo) {
   return mono;
 }
 
+// A sound let ring to its end (a plucked note, a phrase, words): damped where its own decay has not brought
+// it down by its end, then finished as a one-shot. The limiter may have taken the attack down and so lifted
+// the tail against it: damped again on the final level (only the second half, so no peak grows).
+void finishRinging(AudioBuffer& out, std::size_t releaseFrame, double gainDb) {
+  dampRing(out);
+  finishOneShot(out, releaseFrame, kNoteLoudnessDb, gainDb);
+  dampRing(out);
+}
+
 // A note row with hold 0 is a plucked or struck note: the key is never let go and the note rings for `tail`
 // seconds, damped at the end where it would still sound. A drum hit rings the same way for its hold and tail.
 // Any other note is held for `hold` seconds and released over `tail`.
@@ -103,11 +135,7 @@ void renderNoteRow(SynthRenderer& synth, const SoundRow& row, const LayeredSourc
   if (row.kind != SoundKind::note || row.hold == 0) {
     double ring = row.hold + row.tail;
     out = toMono(renderLayered(synth, source, pitch, row.velocity, ring, 0, kRingSteadySeconds));
-    dampRing(out);
-    finishOneShot(out, 0, kNoteLoudnessDb, row.gainDb);
-    // The limiter may have taken the attack down and so lifted the tail against it: damped again on the
-    // final level (only the second half, so no peak grows).
-    dampRing(out);
+    finishRinging(out, 0, row.gainDb);
   } else {
     out = toMono(renderLayered(synth, source, pitch, row.velocity, row.hold + row.tail, 0, row.hold));
     releaseAt(out, toFrames(row.hold), toFrames(row.tail));
@@ -127,13 +155,13 @@ bool renderPhraseRow(SynthRenderer& synth, const SoundRow& row, const Phrase& ph
     }
   }
   out = toMono(mix);
-  finishOneShot(out, toFrames(std::max(row.hold, phrase.end())), kNoteLoudnessDb, row.gainDb);
+  finishRinging(out, toFrames(std::max(row.hold, phrase.end())), row.gainDb);
   return true;
 }
 
 bool renderSpeechRow(const SoundRow& row, const Speech& speech, AudioBuffer& out, std::string* error) {
   if (!renderSpeech(speech, out, error)) return false;
-  finishOneShot(out, toFrames(row.hold), kNoteLoudnessDb, row.gainDb);
+  finishRinging(out, toFrames(row.hold), row.gainDb);
   return true;
 }
 
@@ -216,6 +244,9 @@ bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhy
       if (synth.hasPreset(layer)) continue;
       if (error && layer.font == kMuseScore)
         *error = "the MuseScore General soundfont (musescore-general-soundfont) has no program " +
+                 std::to_string(layer.program) + " in bank " + std::to_string(layer.bank) + ", or is missing";
+      else if (error && layer.font == kTimGm)
+        *error = "the TimGM6mb soundfont (timgm6mb-soundfont) has no program " +
                  std::to_string(layer.program) + " in bank " + std::to_string(layer.bank) + ", or is missing";
       else if (error && layer.font != kFluidGm)
         *error = "the AVL drum kits (avldrums.lv2-soundfont) are missing";

@@ -25,13 +25,13 @@ bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
     if (slash == std::string_view::npos) return base::parseWhole(body, second) && (first = -1, true);
     return base::parseWhole(body.substr(0, slash), first) && base::parseWhole(body.substr(slash + 1), second);
   };
-  if (text.rfind("gm:", 0) == 0 || text.rfind("ms:", 0) == 0) {
+  if (text.rfind("gm:", 0) == 0 || text.rfind("ms:", 0) == 0 || text.rfind("tm:", 0) == 0) {
     int bank = 0, program = 0;
     if (!numbers(text.substr(3), bank, program) || bank < 0 || bank > 127 || program < 0 || program > 127) {
-      why = "bad melodic layer '" + std::string(text) + "' (gm:BANK/PROG or ms:BANK/PROG)";
+      why = "bad melodic layer '" + std::string(text) + "' (gm:, ms: or tm:BANK/PROG)";
       return false;
     }
-    layer.font = text[0] == 'm' ? kMuseScore : kFluidGm;
+    layer.font = text[0] == 'm' ? kMuseScore : text[0] == 't' ? kTimGm : kFluidGm;
     layer.bank = bank;
     layer.program = program;
     return true;
@@ -87,6 +87,34 @@ bool parseLayered(std::string_view text, LayeredSource& source, std::string& why
       if (!base::parseWhole(filter.substr(4), source.keyShift) || source.keyShift > 0 ||
           source.keyShift < -12) {
         why = "bad key shift '" + std::string(filter) + "' (key=-1 .. key=-12)";
+        return false;
+      }
+      continue;
+    }
+    if (filter.rfind("pick=", 0) == 0) {
+      auto slash = filter.find('/');
+      if (slash == std::string_view::npos ||
+          !base::parseWhole(filter.substr(5, slash - 5), source.pick.levelDb) ||
+          !base::parseWhole(filter.substr(slash + 1), source.pick.centreHz) || source.pick.levelDb > 6 ||
+          source.pick.levelDb < -40 || source.pick.centreHz < 300 || source.pick.centreHz > 8000) {
+        why = "bad pick '" + std::string(filter) + "' (pick=DB/HZ, -40..6 dB, 300..8000 Hz)";
+        return false;
+      }
+      continue;
+    }
+    // A course's strings a few cents apart shimmer; more than a quarter tone apart they are out of tune.
+    if (filter.rfind("course=", 0) == 0) {
+      std::string_view body = filter.substr(7);
+      bool ok = true;
+      if (auto at = body.find('@'); at != std::string_view::npos) {
+        ok = base::parseWhole(body.substr(at + 1), source.courseDb) && source.courseDb <= 0 &&
+             source.courseDb >= -40;
+        body = body.substr(0, at);
+      }
+      if (!ok || !base::parseWhole(body, source.courseCents) || source.courseCents <= 0 ||
+          source.courseCents > 25) {
+        why =
+            "bad course '" + std::string(filter) + "' (course=CENTS[@DB], above 0 up to 25 cents, -40..0 dB)";
         return false;
       }
       continue;

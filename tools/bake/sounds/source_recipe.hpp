@@ -1,9 +1,13 @@
 #pragma once
 // What a catalogue row's source column asks for. Three shapes:
-//   layered   gm:BANK/PROG, ms:BANK/PROG, drum:NOTE | drum:KIT/NOTE and avl:KIT/NOTE layers joined by '+',
+//   layered   gm:BANK/PROG, ms:BANK/PROG, tm:BANK/PROG, drum:NOTE | drum:KIT/NOTE and avl:KIT/NOTE layers
+//   joined by '+',
 //             each with an optional level
 //             '@dB', then optional filters '|lp=HZ' '|hp=HZ' over the whole, '|partials' (tuning) and
-//             '|key=-N' (the sample of a lower key)
+//             '|key=-N' (the sample of a lower key), '|pick=DB/HZ' (a plectrum's strike at the onset, see
+//             sounds/pluck_strike.hpp) and '|course=CENTS[@DB]' (a double course, or a musette's second
+//             reed: every layer sounded again a few milliseconds later, CENTS sharp and DB under the first,
+//             -6 unless given)
 //   phrase:   voices separated by ';', each "LAYERED > EVENT EVENT ..." with EVENT =
 //   NOTE@START[~LENGTH][!VEL]
 //             (seconds; NOTE a note name for melodic voices, 'x' for drum voices)
@@ -16,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "sounds/pluck_strike.hpp"
 #include "support/note_name.hpp"
 #include "support/speech_recipe.hpp"
 
@@ -24,13 +29,15 @@ namespace velmo::bake {
 // The soundfonts a layer can come from: General MIDI's FluidR3 ('gm:', and 'drum:' from its bank 128),
 // MuseScore General ('ms:'), whose solo instruments are recorded apart from FluidR3's, and the two acoustic
 // kits of the AVL drums ('avl:0/NOTE' Black Pearl, 'avl:1/NOTE' Red Zeppelin), recorded for real, one kit a
-// soundfont on the General MIDI drum keys.
+// soundfont on the General MIDI drum keys, and TimGM6mb ('tm:'), a small General MIDI set recorded apart from
+// both (its bowed strings are not the violin that the other two fonts share).
 enum SoundfontId {
   kFluidGm = 0,
   kMuseScore = 1,
   kAvlBlackPearl = 2,
   kAvlRedZeppelin = 3,
-  kSoundfontCount = 4
+  kTimGm = 4,
+  kSoundfontCount = 5
 };
 
 struct SourceLayer {
@@ -48,6 +55,9 @@ struct LayeredSource {
   double highPassHz = 0;
   bool tuneByPartials = false;  // '|partials': tuned by its low partials (lowPartialsCentre), not its period
   int keyShift = 0;             // '|key=-N': played from the sample of the key N semitones lower, retuned up
+  PickStrike pick;              // '|pick=DB/HZ'
+  double courseCents = 0;       // '|course=CENTS[@DB]': 0 for a single string
+  double courseDb = -6;
   bool drum() const { return !layers.empty() && layers.front().drum; }
 };
 

@@ -47,7 +47,7 @@ class SynthRenderer {
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
-  int fonts_[kSoundfontCount] = {-1, -1, -1, -1};
+  int fonts_[kSoundfontCount] = {-1, -1, -1, -1, -1};
   std::map<std::tuple<int, int, int, int, int>, double> detune_;
 };
 
