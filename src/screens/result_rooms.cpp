@@ -17,6 +17,14 @@ constexpr Spot kSparks[] = {
     {"yanlama_nokta_sola", 310, 200}, {"yanlama_nokta_sola", 300, 230}, {"yanlama_nokta_sola", 310, 260},
 };
 
+// The backdrop, the song's title over the score, and the words over the score and the best.
+constexpr Spot kWords[] = {
+    {"o_sonuc_arka", 0, 0},
+    {"o_sonuc_basligi", 400, 30},
+    {"o_etiket_puan", 390, 74},
+    {"o_etiket_en_iyi", 466, 352},
+};
+
 }  // namespace
 
 void layOutResultRooms(core::ScreenRegistry& screens) {
@@ -25,6 +33,7 @@ void layOutResultRooms(core::ScreenRegistry& screens) {
     // The score first: everything after reads the run as saved. Play again next: its stop of all sound
     // comes before the rating's and the banner's sounds. The replay marker after play again.
     screens.place(room, "puan_sistemi2", 0, 0);
+    place(screens, room, kWords);
     screens.place(room, "tek_puan", 250, 430);
     screens.place(room, r.marker, 0, 0);
     screens.place(room, "puan_resim", 390, 230);

@@ -2,12 +2,14 @@
 
 #include "screens/placement.hpp"
 #include "songgame/result_table.hpp"
+#include "songgame/song_game_art.hpp"
 #include "songgame/song_list.hpp"
 
 namespace velmo::screens {
 namespace {
 
 constexpr Spot kHub[] = {
+    {"o_sarki_arka", 0, 0},
     {"o_listemiz", 400, 200},
     {"o_basarimlar", 400, 290},
     {"o_ana_ekran_ev", 60, 40},
@@ -37,6 +39,8 @@ constexpr Spot kKeyboardSpots[] = {{"o_supriz_rank", 400, -50}};
 // first-visit flags), its badge, then the cards in a 4 x 3 grid right of the level column.
 constexpr double kGridX = 164, kGridY = 40, kStepX = 158, kStepY = 146;
 constexpr double kLegendDx = 6, kLegendDy = 92, kBadgeDx = 157, kBadgeDy = 129;
+// The word "legend" right of its badge, before the ready and watch badges.
+constexpr double kLegendLabelDx = 60, kLegendLabelDy = 115;
 
 void layOutList(core::ScreenRegistry& screens) {
   const char* list = "derslik_liste";
@@ -53,6 +57,7 @@ void layOutList(core::ScreenRegistry& screens) {
     else
       screens.place(list, c.kind, x, y);
     screens.place(list, c.legendBadge, x + kLegendDx, y + kLegendDy);
+    screens.place(list, songgame::kListLegendLabel, x + kLegendLabelDx, y + kLegendLabelDy);
     if (c.oda < 11) {
       screens.place(list, songgame::resultRow(c.oda).listRow, x + 66, y + 70);
       screens.place(list, c.ready, x + kBadgeDx, y + kBadgeDy);

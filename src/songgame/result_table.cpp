@@ -39,7 +39,8 @@ constexpr int bgr(int r, int g, int b) {
 constexpr TierLook kLooks[] = {
     {"vasat", "vasato", "vasat", bgr(255, 0, 0), bgr(255, 0, 0)},
     {"guzel", "guzelo", "guzel2", bgr(255, 160, 64), bgr(255, 160, 64)},
-    {"harika", "hariko", "harika2", bgr(255, 255, 0), bgr(128, 128, 0)},
+    // A light olive: the darker (128, 128, 0) sinks into the dark cards it is drawn on.
+    {"harika", "hariko", "harika2", bgr(255, 255, 0), bgr(190, 190, 60)},
     {"efsane", "efso", "efsane2", bgr(0, 128, 0), bgr(0, 128, 0)},
 };
 

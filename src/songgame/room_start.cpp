@@ -1,5 +1,7 @@
 #include "songgame/room_start.hpp"
 
+#include <utility>
+
 #include "songgame/chart_objects.hpp"
 #include "songgame/first_visits.hpp"
 #include "songgame/song_table.hpp"
@@ -22,6 +24,9 @@ enum ButtonTimer { kStill = 1, kRemove = 2 };
 // The cover lies over the chart, the start button and its prompts over the cover.
 constexpr double kCoverDepth = -10;
 constexpr double kPromptDepth = -20;
+// The caption and the nameplate stand over the score corner until the start, in front of the cover
+// and of the score and its caption, which they would otherwise cut through.
+constexpr double kNameplateDepth = -950;
 
 }  // namespace
 
@@ -207,8 +212,8 @@ void Cover::onStep() {
 
 void EndOverlay::onCreate() {
   world().create("load_kayit", 680, 90);
-  world().create("o_kullanici_ad_yazisi", 710, 30);
-  world().create("ad_arada", 710, 60);
+  for (auto [kind, top] : {std::pair{"o_kullanici_ad_yazisi", 30.0}, std::pair{"ad_arada", 60.0}})
+    if (core::Instance* shown = world().create(kind, 710, top)) shown->depth = kNameplateDepth;
   alpha = 0;
   world().deactivate(*this);
 }

@@ -6,6 +6,9 @@ namespace velmo::songgame {
 namespace {
 
 constexpr const char* kScoreFont = "skor_font";
+// A target answers a tap anywhere on the face of the key under it, as wide as the key and from its top
+// to the bottom of the screen: a player presses a key where it looks pressable, not on the drawn orb.
+constexpr const char* kKeyFace = "hedef_tus_yuzu";
 
 bool running(double ak) {
   return ak == 0 || ak == 1 || ak == 2;
@@ -33,6 +36,7 @@ void drawNumber(gfx::Canvas& canvas, double value, double x, double y) {
 
 void OnTimeTarget::onCreate() {
   alpha = 0;
+  mask = world().pictures().find(kKeyFace);
   if (int life = onTimeLife(g().ak)) setTimer(0, life);
 }
 
@@ -51,6 +55,7 @@ void NoteTarget::onCreate() {
   alpha = 1;
   switch (row()) {
     case Target:
+      mask = world().pictures().find(kKeyFace);
       if (int life = noteTargetLife(g().ak)) setTimer(0, life);
       break;
     case Miss:

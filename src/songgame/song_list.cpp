@@ -6,6 +6,7 @@
 #include "app/language.hpp"
 #include "app/saved_counts.hpp"
 #include "songgame/result_table.hpp"
+#include "songgame/song_game_art.hpp"
 #include "songgame/song_table.hpp"
 
 namespace velmo::songgame {
@@ -47,6 +48,7 @@ constexpr LockedCard kLocked[] = {
 
 // Where the open bonus cards put their row and ready badge.
 constexpr double kRowDx = 66, kRowDy = 70, kReadyDy = 129;
+constexpr double kBestLabelDy = -19;
 constexpr double kReadyDx[] = {157, 168};
 
 const ListCard& card(int row) {
@@ -184,6 +186,8 @@ class Activator : public SongObject {
   void onTimer(int index) override {
     if (index != 0) return;
     for (const ResultRow& r : resultRows()) world().activateAll(r.listRow);
+    world().activateAll(kListBestLabel);
+    world().activateAll(kListLegendLabel);
     for (const ListCard& c : kCards) world().activateAll(c.ready);
   }
 };
@@ -221,6 +225,8 @@ class BestScoreRow : public SongObject {
     g().*r.best = app::readCount(settings(), r.bestFile, kSection, "Score2");
     picture_ = world().create(r.listPicture, x + r.pictureDx, y + r.pictureDy)->id();
     mark_ = world().create(r.listMark, x + 1, y + 30)->id();
+    // The word that says what the number is, above it; it sleeps and wakes with the row.
+    world().create(kListBestLabel, x, y + kBestLabelDy);
   }
   void onStep() override {
     const TierLook& look = tierLook(rate(resultRows()[static_cast<std::size_t>(row())], best()));

@@ -9,6 +9,7 @@
 #include "songgame/room_effects.hpp"
 #include "songgame/room_start.hpp"
 #include "songgame/scoring.hpp"
+#include "songgame/song_game_art.hpp"
 #include "songgame/song_hub.hpp"
 #include "songgame/song_list.hpp"
 #include "songgame/top_bar.hpp"
@@ -32,6 +33,7 @@ void registerSongGameKinds(core::KindRegistry& kinds) {
   registerVideoPageKinds(kinds);
   registerTutorialKinds(kinds);
   registerHubDecorationKinds(kinds);
+  registerSongGameArtKinds(kinds);
 }
 
 }  // namespace velmo::songgame

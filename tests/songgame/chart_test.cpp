@@ -41,8 +41,8 @@ TEST(ShippedCharts, KeepTheRulesTheirSizesAndTheirScoreToLegendRatio) {
     EXPECT_TRUE(within10(windowed, plan.inWindows)) << windowed;
     // A perfect run at speed 0: 2 a note, 3 more in a window.
     double ratio = (2.0 * notes + 3.0 * windowed) / plan.legend;
-    EXPECT_GE(ratio, 1.05);
-    EXPECT_LE(ratio, 1.3);
+    EXPECT_GE(ratio, 1.10 - 1e-9);
+    EXPECT_LE(ratio, 1.17);
     if (song.oda == 2) {
       EXPECT_GE(windowed, 48);
     }
@@ -51,6 +51,8 @@ TEST(ShippedCharts, KeepTheRulesTheirSizesAndTheirScoreToLegendRatio) {
     }
     // Onsets on the grid, the end on a bar line, every marker placed above the hit line.
     for (const ChartNote& n : chart->notes) ASSERT_EQ((n.frame - chart->lead) % chart->stepFrames, 0);
+    // The room's voice sounds re' .. sol' an octave low: the charts keep to do .. do'.
+    for (const ChartNote& n : chart->notes) ASSERT_LE(n.key, keyIndex("do'")) << "line " << n.line;
     EXPECT_EQ((chart->end - chart->lead) % chart->barFrames(), 0);
     for (const ChartPlacement& p : chartPlacements(*chart)) ASSERT_LT(p.y, kHitLineY) << p.kind;
   }

@@ -27,6 +27,27 @@ bool has(const std::vector<std::string>& v, const std::string& s) {
   return std::find(v.begin(), v.end(), s) != v.end();
 }
 
+TEST(ResultRoom, NamesItsSongAndSaysWhatItsNumbersAreInTheLanguage) {
+  for (const songgame::SongRow& song : songgame::songRows()) {
+    SCOPED_TRACE(song.resultRoom);
+    ShellWorld w(song.resultRoom);
+    w.frames(1);
+    EXPECT_EQ(w.pictureOf(*w.first("o_sonuc_basligi")), *song.title ? song.title : "log_fidayda");
+  }
+  struct {
+    double dil;
+    const char *score, *best;
+  } languages[] = {{0, "etiket_puan_tr", "etiket_en_iyi_tr"},
+                   {1, "etiket_puan_ing", "etiket_en_iyi_ing"},
+                   {2, "etiket_puan_ar", "etiket_en_iyi_ar"}};
+  ShellWorld w("puanlama_dom");
+  for (const auto& l : languages) {
+    w.run("set global dil " + std::to_string(l.dil) + "\nframes 1\n");
+    EXPECT_EQ(w.pictureOf(*w.first("o_etiket_puan")), l.score);
+    EXPECT_EQ(w.pictureOf(*w.first("o_etiket_en_iyi")), l.best);
+  }
+}
+
 TEST(RatingRule, EachThresholdStaysInTheLowerTierAndOneAboveRises) {
   for (const songgame::ResultRow& r : songgame::resultRows()) {
     SCOPED_TRACE(r.oda);

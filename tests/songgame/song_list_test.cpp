@@ -47,13 +47,19 @@ TEST(SongList, RowsShowTheirTierFromFrameHundredAndTheLegendNumbersWithThem) {
                 {"levels.ini", "Score", "Score2", 5}});
   w.frames(99);
   EXPECT_EQ(colourOf(w, "446"), -1);
-  EXPECT_EQ(colourOf(w, "276"), -1);  // no legend number yet
+  EXPECT_EQ(colourOf(w, "276"), -1);              // no legend number yet
+  EXPECT_EQ(w.first("o_liste_en_iyi"), nullptr);  // nor the words that say what the numbers are
+  EXPECT_EQ(w.first("o_liste_efsane"), nullptr);
   EXPECT_EQ(w.first("o_hazir_adanali"), nullptr);
   w.frames(2);
   EXPECT_EQ(colourOf(w, "446"), bgr(255, 160, 64));  // Alyazmalim good
   EXPECT_EQ(colourOf(w, "447"), bgr(0, 128, 0));     // Dombra legend
-  EXPECT_EQ(colourOf(w, "260"), bgr(128, 128, 0));   // Kadifeden kesesi great, its row made by its card
+  EXPECT_EQ(colourOf(w, "260"), bgr(190, 190, 60));  // Kadifeden kesesi great, its row made by its card
   EXPECT_EQ(colourOf(w, "0"), bgr(255, 0, 0));
+  // A word over every best score, card 11's included (card 12 stays locked below level 10, without a
+  // row), and one beside every legend badge.
+  EXPECT_EQ(w.world().count("o_liste_en_iyi"), 11);
+  EXPECT_EQ(w.world().count("o_liste_efsane"), 12);
   EXPECT_EQ(w.pictureOf(*w.first("liste_resim_alyaz")), "guzel2");
   EXPECT_EQ(w.first("o_k_al")->blend, bgr(255, 160, 64));
   EXPECT_EQ(w.pictureOf(*w.first("liste_resim_kadife")), "harika2");

@@ -6,7 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/asset_paths.hpp"
 #include "screens/song_rooms.hpp"
 #include "songgame/chart_file.hpp"
 #include "songgame/song_object.hpp"
@@ -177,17 +182,95 @@ TEST(SongFiles, OnlyPlainValuesAreRead) {
 // The legend thresholds of the twelve songs, by song number.
 constexpr double kLegend[] = {350, 436, 346, 496, 276, 246, 256, 346, 476, 246, 296, 296};
 
-TEST(ShippedSongs, APerfectPlayerBeatsTheLegendThresholdOnEverySong) {
+// The pitch, as a key number (C4 = 60), of every keyboard sample as the baker makes it.
+std::map<std::string, int> samplePitches() {
+  std::map<std::string, int> out;
+  std::ifstream in(app::assetDirectory() + "/sounds/keyboard.tsv");
+  constexpr int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A .. G
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream row(line);
+    std::string name, kind, group, source, pitch;
+    if (line.empty() || line[0] == '#' || !(row >> name >> kind >> group >> source >> pitch)) continue;
+    if (pitch.size() < 2 || pitch[0] < 'A' || pitch[0] > 'G') continue;
+    int semitone = kSemitone[pitch[0] - 'A'] + (pitch[1] == '#') - (pitch[1] == 'b');
+    out[name] = 12 * (pitch.back() - '0' + 1) + semitone;
+  }
+  return out;
+}
+
+// The samples a run started, in order: "play NAME ..." after the frame number.
+std::vector<std::string> playedSamples(const ShellWorld& w) {
+  std::vector<std::string> out;
+  for (const std::string& line : w.logged("play ")) {
+    std::istringstream in(line.substr(line.find(" play ") + 6));
+    std::string name;
+    in >> name;
+    out.push_back(name);
+  }
+  return out;
+}
+
+TEST(ShippedSongs, APerfectPlayerBeatsTheLegendAndHearsEveryChartAsItReads) {
+  const std::map<std::string, int> pitch = samplePitches();
+  // What the keys do .. sol' name, C4 .. G5.
+  constexpr int kNamed[] = {60, 62, 64, 65, 67, 69, 71, 72, 74, 76, 77, 79};
   for (const songgame::SongRow& song : songgame::songRows()) {
     SCOPED_TRACE(song.room);
+    auto chart = songgame::loadChart(app::assetDirectory() + "/songs/" + song.chart);
+    ASSERT_TRUE(chart);
     ShellWorld w(song.room);
     startSong(w);
     int taps = playPerfectly(w, 20000);
     EXPECT_EQ(w.world().screen(), song.resultRoom);
     EXPECT_GT(savedScore(w), kLegend[song.oda - 1]) << taps;
-    // Every scoring tap landed on its key and sounded.
-    EXPECT_GE(static_cast<int>(w.logged("play ").size()), taps);
+    // Every scoring tap landed on its key and sounded; the sounded tune moves as the chart's does, by
+    // the same intervals, so no note drops an octave below where the chart shows it.
+    std::vector<int> heard;
+    for (const std::string& sample : playedSamples(w))
+      if (auto p = pitch.find(sample); p != pitch.end()) heard.push_back(p->second);
+    ASSERT_EQ(heard.size(), chart->notes.size()) << taps;
+    for (std::size_t i = 1; i < heard.size(); ++i) {
+      int written = kNamed[chart->notes[i].key] - kNamed[chart->notes[i - 1].key];
+      ASSERT_EQ(heard[i] - heard[i - 1], written) << "note " << i << ", line " << chart->notes[i].line;
+    }
   }
+}
+
+// A tap scores anywhere on the face of the key under a target, from its top edge to the bottom of the
+// screen: a run of Adanali tapped at each height scores what the same run tapped on the targets does.
+TEST(ShippedSongs, ATapAnywhereOnTheKeysFaceScores) {
+  const songgame::SongRow& adanali = songgame::songRows()[4];
+  ASSERT_EQ(adanali.oda, 5);
+  for (double y : {-1.0, 326.0, 395.0, 450.0, 478.0}) {
+    SCOPED_TRACE(y);
+    ShellWorld w(adanali.room);
+    startSong(w);
+    playPerfectly(w, 5000, y);
+    EXPECT_EQ(savedScore(w), 304);
+  }
+}
+
+TEST(SongRoom, TheCaptionAndTheNameplateStandInFrontOfTheCoverUntilTheStart) {
+  ShellWorld w(songgame::songRows()[0].room);
+  w.frames(2);
+  auto drawnAt = [&](const char* kind) {
+    const core::Instance* i = w.first(kind);
+    if (!i) return -1;
+    int index = 0;
+    for (const auto& command : w.world().drawList().world()) {
+      const auto* sprite = std::get_if<gfx::SpriteCommand>(&command);
+      if (sprite && sprite->picture == i->picture && sprite->x == i->x && sprite->y == i->y) return index;
+      ++index;
+    }
+    return -1;
+  };
+  int cover = drawnAt("morluk");
+  ASSERT_GE(cover, 0);
+  EXPECT_GT(drawnAt("o_kullanici_ad_yazisi"), cover);
+  EXPECT_GT(drawnAt("ad_arada"), cover);
+  tapOn(w, "baslat_dersi");
+  EXPECT_EQ(drawnAt("o_kullanici_ad_yazisi"), -1);
+  EXPECT_EQ(drawnAt("ad_arada"), -1);
 }
 
 }  // namespace

@@ -39,13 +39,13 @@ void tapOn(ShellWorld& w, const std::string& kind) {
   w.run(line.str());
 }
 
-int playPerfectly(ShellWorld& w, int limit) {
+int playPerfectly(ShellWorld& w, int limit, double tapY) {
   std::string room(w.world().screen());
   int taps = 0;
   for (int i = 0; i < limit && w.world().screen() == room; ++i) {
     if (core::Instance* t = w.first("o_tam_zamaninda")) {
       std::ostringstream line;
-      line << "touch 8 down " << t->x << " " << t->y << "\nframes 1\ntouch 8 up\n";
+      line << "touch 8 down " << t->x << " " << (tapY < 0 ? t->y : tapY) << "\nframes 1\ntouch 8 up\n";
       w.run(line.str());
       ++taps;
     }

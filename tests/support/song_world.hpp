@@ -17,8 +17,9 @@ ShellWorld::Layout fixtureRoom(const std::string& chartText, int song = 1);
 // Presses the start button and waits until the notes have been released (100 frames).
 void startSong(ShellWorld& w);
 // Taps every on-time target (and the note target under it) the frame after it appears, until the room
-// is left or `limit` frames have run. Returns the number of taps.
-int playPerfectly(ShellWorld& w, int limit);
+// is left or `limit` frames have run; on the target's own spot, or at height `tapY` on its key when
+// given. Returns the number of taps.
+int playPerfectly(ShellWorld& w, int limit, double tapY = -1);
 // Taps the centre of `kind`'s first instance: touch down, one frame, up, one frame.
 void tapOn(ShellWorld& w, const std::string& kind);
 // The score saved in Settings3.ini, or -1 when nothing was saved.
