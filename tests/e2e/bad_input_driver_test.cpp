@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -101,48 +102,6 @@ const Scenario kScenarios[] = {
      {"ini Settings"},
      // the tour's first bubble saves the loaded theme at the start
      {"ini Settings.ini Score Score2 0", "ini Settings.ini Score Score2 5"}},
-    {"a theme of nan draws the default one, saved back as such, and the swatches still work",
-     {{"Settings.ini", "[Score]\nScore2=nan\n"}},
-     "room261",
-     "frames 3\nprint global renk\nframes 27\ntap o_sari\nprint global renk\n",
-     {"global", "ini Settings", "error"},
-     {"ini Settings.ini Score Score2 0", "global renk 0", "ini Settings.ini Score Score2 2",
-      "global renk 2"}},
-    {"a theme of -1 draws the default one, saved back as such, and the swatches still work",
-     {{"Settings.ini", "[Score]\nScore2=-1\n"}},
-     "room261",
-     "frames 3\nprint global renk\nframes 27\ntap o_sari\nprint global renk\n",
-     {"global", "ini Settings", "error"},
-     {"ini Settings.ini Score Score2 0", "global renk 0", "ini Settings.ini Score Score2 2",
-      "global renk 2"}},
-    {"a theme of inf draws the default one, saved back as such, and the swatches still work",
-     {{"Settings.ini", "[Score]\nScore2=inf\n"}},
-     "room261",
-     "frames 3\nprint global renk\nframes 27\ntap o_sari\nprint global renk\n",
-     {"global", "ini Settings", "error"},
-     {"ini Settings.ini Score Score2 0", "global renk 0", "ini Settings.ini Score Score2 2",
-      "global renk 2"}},
-    {"a theme of 1e308 draws the default one, saved back as such, and the swatches still work",
-     {{"Settings.ini", "[Score]\nScore2=1e308\n"}},
-     "room261",
-     "frames 3\nprint global renk\nframes 27\ntap o_sari\nprint global renk\n",
-     {"global", "ini Settings", "error"},
-     {"ini Settings.ini Score Score2 0", "global renk 0", "ini Settings.ini Score Score2 2",
-      "global renk 2"}},
-    {"a theme of 12.5 draws the default one, saved back as such, and the swatches still work",
-     {{"Settings.ini", "[Score]\nScore2=12.5\n"}},
-     "room261",
-     "frames 3\nprint global renk\nframes 27\ntap o_sari\nprint global renk\n",
-     {"global", "ini Settings", "error"},
-     {"ini Settings.ini Score Score2 0", "global renk 0", "ini Settings.ini Score Score2 2",
-      "global renk 2"}},
-    {"a theme of 13 draws the default one, saved back as such, and the swatches still work",
-     {{"Settings.ini", "[Score]\nScore2=13\n"}},
-     "room261",
-     "frames 3\nprint global renk\nframes 27\ntap o_sari\nprint global renk\n",
-     {"global", "ini Settings", "error"},
-     {"ini Settings.ini Score Score2 0", "global renk 0", "ini Settings.ini Score Score2 2",
-      "global renk 2"}},
     {"a theme set to nan or far out of range by a script",
      {},
      "room261",
@@ -172,6 +131,26 @@ const Scenario kScenarios[] = {
      {"count o_titresim_kapali 1", "global titres 0"}},
 };
 INSTANTIATE_TEST_SUITE_P(Files, BadInput, ::testing::ValuesIn(kScenarios));
+
+// A theme that names none (no number, negative, a fraction, past the last theme, huge) draws the
+// default one, is saved back as the default, and the swatches still work.
+std::vector<Scenario> themeScenarios() {
+  static const std::vector<std::string> values = {"nan", "-1", "inf", "1e308", "12.5", "13"};
+  static std::deque<std::string> whats;  // the names stay where they are as more are added
+  std::vector<Scenario> out;
+  for (const std::string& v : values) {
+    whats.push_back("a theme of " + v);
+    out.push_back({whats.back().c_str(),
+                   {{"Settings.ini", "[Score]\nScore2=" + v + "\n"}},
+                   "room261",
+                   "frames 3\nprint global renk\nframes 27\ntap o_sari\nprint global renk\n",
+                   {"global", "ini Settings", "error"},
+                   {"ini Settings.ini Score Score2 0", "global renk 0", "ini Settings.ini Score Score2 2",
+                    "global renk 2"}});
+  }
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(Themes, BadInput, ::testing::ValuesIn(themeScenarios()));
 
 TEST(BadInput, AStartSweepsTheTemporaryFilesOfKilledWrites) {
   TempDir dir;

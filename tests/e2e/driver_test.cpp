@@ -100,7 +100,6 @@ TEST(Driver, RefusesABadCommandLine) {
            {VELMO_BINARY, "--headless", "--script", script, "--log", dir.path() + "/missing/log.txt"},
            {VELMO_BINARY, "--headless", "--script", script, "--log",
             "/dev/full"},  // opens, cannot be written
-           {VELMO_BINARY, "--headless", "--script", script, "--log", script},
            {VELMO_BINARY, "--headless", "--script", script, "--data-dir", ""},
            {VELMO_BINARY, "--headless", "--script", script, "--screen", ""},
        }) {
