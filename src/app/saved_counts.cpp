@@ -25,6 +25,10 @@ double wholeWithin(double value, double top) {
   return value >= top ? top : std::floor(value);
 }
 
+std::string wholeText(double value) {
+  return std::to_string(static_cast<long long>(wholeWithin(value, kMaxCount)));
+}
+
 double readCount(const services::Settings& settings, std::string_view file, std::string_view section,
                  std::string_view key) {
   const double v = settings.readReal(file, section, key);

@@ -1,9 +1,7 @@
 #include "shop/balance_display.hpp"
 
-#include <cmath>
-#include <string>
-
 #include "app/language.hpp"
+#include "app/saved_counts.hpp"
 #include "shop/shop_names.hpp"
 
 namespace velmo::shop {
@@ -39,7 +37,7 @@ void BalanceDisplay::onDrawOverlay(gfx::Canvas& canvas) {
   canvas.setFont("kalin_font_fazla");
   canvas.setColour(kYellow);
   canvas.setAlign(gfx::HAlign::Left, gfx::VAlign::Top);
-  canvas.text(x + 130, y - 10, std::to_string(static_cast<long long>(std::floor(g().vpara))));
+  canvas.text(x + 130, y - 10, app::wholeText(g().vpara));
 }
 
 void GainEffect::onCreate() {

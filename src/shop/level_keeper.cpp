@@ -1,22 +1,11 @@
 #include "shop/level_keeper.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "app/points.hpp"
+#include "app/saved_counts.hpp"
 #include "app/visits.hpp"
 #include "shop/shop_names.hpp"
 
 namespace velmo::shop {
-namespace {
-
-std::string whole(double value) {
-  return std::to_string(static_cast<long long>(std::floor(value)));
-}
-
-}  // namespace
-
 void LevelKeeper::onCreate() {
   if (!services().settings) return;  // a screen built without settings files counts nothing
   app::loadLevel(g(), settings());
@@ -42,12 +31,12 @@ void LevelKeeper::onDrawOverlay(gfx::Canvas& canvas) {
   const double levelX = plate->x + 48, balanceX = plate->x - 12, top = 2;
   canvas.setFont("font16");
   canvas.setAlign(gfx::HAlign::Right, gfx::VAlign::Top);
-  canvas.text(levelX, top, whole(g().levelt));
+  canvas.text(levelX, top, app::wholeText(g().levelt));
   const bool fourDigits = g().vpara > 999;
   canvas.setFont(fourDigits ? "font17" : "font16");
   canvas.setColour(kYellow);
   canvas.setAlign(gfx::HAlign::Center, gfx::VAlign::Top);
-  canvas.text(balanceX, fourDigits ? top + 2 : top, whole(g().vpara));
+  canvas.text(balanceX, fourDigits ? top + 2 : top, app::wholeText(g().vpara));
 }
 
 void registerLevelKeeper(core::KindRegistry& kinds) {

@@ -23,7 +23,7 @@ void drawWhole(gfx::Canvas& canvas, const char* font, double x, double y, double
   canvas.setFont(font);
   canvas.setAlign(gfx::HAlign::Center, gfx::VAlign::Top);
   canvas.setColour(colour);
-  canvas.text(x, y, std::to_string(static_cast<long long>(value)));
+  canvas.text(x, y, app::wholeText(value));
 }
 
 class ResultScore : public SongObject {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/saved_counts.hpp"
+
 namespace velmo::songgame {
 namespace {
 
@@ -29,7 +31,7 @@ void drawNumber(gfx::Canvas& canvas, double value, double x, double y) {
   canvas.setFont(kScoreFont);
   canvas.setAlign(gfx::HAlign::Center, gfx::VAlign::Middle);
   canvas.setColour(gfx::kWhite);
-  canvas.text(x, y, std::to_string(static_cast<long long>(value)));
+  canvas.text(x, y, app::wholeText(value));
 }
 
 }  // namespace

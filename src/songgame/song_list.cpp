@@ -242,7 +242,7 @@ class BestScoreRow : public SongObject {
     canvas.setFont("font5");
     canvas.setAlign(gfx::HAlign::Center, gfx::VAlign::Middle);
     canvas.setColour(look.numberColour);
-    canvas.text(x, y, std::to_string(static_cast<long long>(best())));
+    canvas.text(x, y, app::wholeText(best()));
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <variant>
@@ -314,6 +315,15 @@ TEST(SavedCounts, BadValuesReadAsWholeCountsFromZero) {
     EXPECT_EQ(app::readCount(s, "count.ini", "Score", "Score2"), c.read) << c.text;
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(SavedCounts, AnyValueInMemoryDrawsAsAWholeCount) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{304, "304"},        {12.7, "12"},          {-5, "0"},
+               {std::nan(""), "0"}, {1e308, "1000000000"}, {INFINITY, "1000000000"}};
+  for (const auto& c : cases) EXPECT_EQ(app::wholeText(c.value), c.text) << c.value;
 }
 
 }  // namespace
