@@ -13,9 +13,10 @@ constexpr int kWithHand = 0;
 constexpr double kLeft = 180;
 constexpr double kSlideIn = 105, kSlideOutWithHand = 105, kSlideOut = 200;
 // The banners slide across the style buttons and the start/stop button to rest in a free spot: they
-// pass behind every control of the band (the favourite pads and the bank switches stand at 1) and in
-// front of the band's backdrop (2). The hand pointer stays over the wheel it shows how to turn.
-constexpr double kBannerDepth = 1.5, kHandDepth = -41;
+// pass behind the controls they cross (-10 and nearer) and in front of the neon strip (-5) and the
+// band's backdrop, so that they read bright at rest. The hand pointer stays over the wheel it shows
+// how to turn.
+constexpr double kBannerDepth = -6, kHandDepth = -41;
 
 void showHands(core::World& world, double alpha) {
   for (core::Instance* hand : world.all(kHandPointerKind)) hand->alpha = alpha;
