@@ -42,7 +42,8 @@ std::vector<KeySpot> bendKeys() {
 }
 
 // The playable black keys of black-key mode: rectangles at y 333, 55 high, ending at y 388 (the white
-// ones begin at 390). The sol'# rectangle reaches past the right edge: only x 783..800 can be touched.
+// ones begin at 390). The sol'# rectangle reaches past the right edge: only x 783..800 can be touched,
+// and its picture stands beyond the edge, so a drawn-only end of the key shows that strip.
 std::vector<KeySpot> blackKeysOverShortWhites() {
   struct Row {
     int code;
@@ -56,6 +57,7 @@ std::vector<KeySpot> blackKeysOverShortWhites() {
     Point at{r.pictureX, 322};
     keys.push_back({r.code, {r.x, 333, r.w, 55}, at, at, "siyah_tus", "siyah_tus_bas"});
   }
+  keys.push_back({0, {}, {783, 322}, {783, 322}, "siyah_tus_ucu", ""});
   return keys;
 }
 

@@ -41,11 +41,12 @@ constexpr Spot kBlackMode[] = {
     {"siyah_tus_acik", kModeButtonX, kModeButtonY},
     {"o_ses_ayarlama", 0, 0},
 };
-// The cloud drifts off behind the rhythm band, under the swatch tray, so it passes over no control. The
+// The cloud drifts right along a lane just above the layer: every row of the screen holds controls from
+// edge to edge, so no lane on it would keep the cloud off them; it stays for its restart key. The
 // title badge makes the nameplate on itself, in the top row between the panel openers and the vibration
 // switch (the rhythm band needs its old place).
 constexpr Spot kControlDecorations[] = {
-    {"o_bulut1", 40, 150},
+    {"o_bulut1", 40, -40},
     {"org_rank_yazisi", 530, 26},
 };
 // The level keeper draws the level and the balance on the title badge.
@@ -284,7 +285,7 @@ constexpr Spot kTopBand[] = {
 // foot holds the note names.
 constexpr Spot kThemeSkins[] = {
     {"altin_tus", 64, 317},
-    {"tema_isim", 664, 302},
+    {"tema_isim", 652, 301},
 };
 
 // The see-you-soon picture the update button's closing fade brings out, over the middle of the screen.

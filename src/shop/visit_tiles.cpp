@@ -32,7 +32,7 @@ constexpr TileRow kTiles[] = {
      "sosoyal_qorvitgames_ziyaret_logo_ar", "sosoyal_qorvitgames_ziyaret_logo_aldin", -1111119, 80, -40, 0,
      36, gfx::HAlign::Right},
     {"o_insta_logo_tr", &app::Globals::insta_logo_kazan, "score3", 100, "instagram", "instagram_logo_tr",
-     "instagram_logo_ing", "instagram_logo_ar", "instagram_logo_tr_kazandin", -1111120, 95, -30, 95, -30,
+     "instagram_logo_ing", "instagram_logo_ar", "instagram_logo_tr_kazandin", -1111120, 78, -30, 78, -30,
      gfx::HAlign::Center},
 };
 

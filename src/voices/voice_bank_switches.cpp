@@ -1,9 +1,11 @@
 #include "voices/voice_bank_switches.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "app/ad_points.hpp"
 #include "app/keyboard_displays.hpp"
+#include "app/language.hpp"
 #include "app/theme_index.hpp"
 #include "voices/voice_bank_slots.hpp"
 #include "voices/voice_bank_strip.hpp"
@@ -42,15 +44,21 @@ void showFromFirstFrame(core::Instance& i, const char* picture) {
   i.frameSpeed = 1;
 }
 
+// The bank's caption in the language `dil`: its own picture in Turkish, the "_ing" and "_ar" forms.
+std::string bankCaption(const BankRow& b, double dil) {
+  const std::string turkish = b.bankPicture, english = turkish + "_ing", arabic = turkish + "_ar";
+  return std::string(app::byLanguage(dil, turkish, english, arabic));
+}
+
 // Glow, blank information display, bank picture: what every step of a switch starts with.
-void showBankDisplays(core::World& world, const BankRow& b, double renk) {
+void showBankDisplays(core::World& world, const BankRow& b, double renk, double dil) {
   if (auto theme = app::themeRow(renk, std::size(kLeftGlow)))
     for (core::Instance* neon : world.all(app::kNeonDisplay)) {
       neon->setPicture(kLeftGlow[*theme].picture);
       neon->blend = blendOf(kLeftGlow[*theme].tint);
     }
   for (core::Instance* d : world.all(app::kBankInfoDisplay)) d->setPicture(app::kBlankDisplayPicture);
-  for (core::Instance* d : world.all(app::kVoiceBankDisplay)) d->setPicture(b.bankPicture);
+  for (core::Instance* d : world.all(app::kVoiceBankDisplay)) d->setPicture(bankCaption(b, dil));
 }
 
 // The strip, the voice display, the ten places and the default slot with its light and voice.
@@ -102,7 +110,7 @@ void BankSwitch::adCall(int pointer) {
 void BankSwitch::onPress(const core::PointerEvent& e) {
   if (isOpen()) return;
   const BankRow& b = bank();
-  showBankDisplays(world(), b, g().renk);
+  showBankDisplays(world(), b, g().renk, g().dil);
   adCall(e.pointer);
   applyBank(world(), g(), b);
   for (core::Instance* plate : world().all(kBankPlate)) showFromFirstFrame(*plate, b.letter);
@@ -117,7 +125,7 @@ void BankSwitch::onPress(const core::PointerEvent& e) {
 
 void BankSwitch::onHeld(const core::PointerEvent& e) {
   const BankRow& b = bank();
-  showBankDisplays(world(), b, g().renk);
+  showBankDisplays(world(), b, g().renk, g().dil);
   if (isOpen()) return;
   if (b.adWhileHeld) adCall(e.pointer);
   applyBank(world(), g(), b);

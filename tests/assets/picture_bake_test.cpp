@@ -1,5 +1,6 @@
 // The picture baker on small fixture catalogues baked into a temporary directory.
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "pictures/bake.hpp"
+#include "pictures/paint.hpp"
 
 namespace velmo::bake::pictures {
 namespace {
@@ -96,6 +98,64 @@ TEST_F(BakeFixture, TextInEachLanguageChangesThePicture) {
   EXPECT_NE(out["ritim_tr.png"], out["ritim_blank.png"]);
   EXPECT_NE(out["ritim_ar.png"], out["ritim_blank.png"]);
   EXPECT_NE(out["ritim_ar.png"], out["ritim_tr.png"]);
+}
+
+// No letter is baked under the smallest capital, whatever size a row asks for; a text too wide for
+// its box at that size takes a second line between words, and one that fits no way is named.
+TEST(WordFloor, TheSmallestLetterHoldsAndALongTextTakesTwoLinesOrIsNamed) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 200);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, kBakeScale, kBakeScale);
+  const std::string font = "DejaVu Sans Condensed Bold";
+  auto setSize = [](PangoLayout* layout, const std::string& face, double size) {
+    PangoFontDescription* description = pango_font_description_from_string(face.c_str());
+    pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+  };
+  struct Case {
+    const char* text;
+    double size, width, height;
+    int lines;
+    bool named;
+  };
+  const Case cases[] = {
+      {"HH", 4, 200, 40, 1, false},                   // asked far too small: drawn at the floor
+      {"DON'T SHOW AGAIN", 20, 80, 40, 2, false},     // too wide on one line at the floor
+      {"SUPERCALIFRAGILISTIC", 12, 30, 30, 1, true},  // one word, far too wide: named
+  };
+  takeUnfitTexts();
+  for (const Case& c : cases) {
+    PangoLayout* layout = createTextLayout(cr, "en");
+    pango_layout_set_text(layout, c.text, -1);
+    TextFit fit = fitLayout(cr, layout, font, c.size, c.width, c.height, Measure::kLogical, setSize);
+    PangoRectangle ink{};
+    pango_layout_get_extents(layout, &ink, nullptr);
+    const double inkHeight =
+        static_cast<double>(ink.height) / PANGO_SCALE / pango_layout_get_line_count(layout);
+    EXPECT_GE(fit.size, smallestFontSize(cr, font) - 1e-9) << c.text;
+    if (c.lines == 1) {
+      EXPECT_GE(inkHeight, kSmallestCapital - 0.05) << c.text;
+    }
+    EXPECT_EQ(pango_layout_get_line_count(layout), c.lines) << c.text;
+    EXPECT_EQ(takeUnfitTexts().size(), c.named ? 1u : 0u) << c.text;
+    g_object_unref(layout);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+TEST_F(BakeFixture, ABakeNamesTheRowOfATextThatDoesNotFit) {
+  write("catalogues/fixture.tsv",
+        "# name\twidth\theight\torigin_x\torigin_y\tframes\tstyle\n"
+        "fits\t100\t28\t0\t0\t1\tbutton\tlabel=RİTİM\n"
+        "narrow\t30\t28\t0\t0\t1\tbutton\tlabel=RİTİMLERİMİZ\n");
+  BakeResult result;
+  std::string error;
+  ASSERT_TRUE(bakePictures(options("out"), &result, &error)) << error;
+  ASSERT_EQ(result.unfitTexts.size(), 1u);
+  EXPECT_EQ(result.unfitTexts[0].rfind("fixture.tsv:3: narrow: \"RİTİMLERİMİZ\"", 0), 0u)
+      << result.unfitTexts[0];
 }
 
 TEST_F(BakeFixture, ABadRowIsReportedWithItsFileAndLine) {

@@ -132,11 +132,12 @@ TEST(KeyboardLayout, DrawsItsPicturesInItsOwnOrder) {
             (std::vector<std::string>{"klavye_yatagi*1", "siyah_tus2*8", "siyah_tus*1", "aaabb12*12",
                                       "ritim_atak_dogme*1", "ritim_atak_dogme2*1", "ss_ince3*1", "ss_ince2*1",
                                       "ss_ince1*1", "ss_kal1*1", "ss_kal2*1", "ss_kal3*1", "basik_tus*1"}));
+  // Black-key mode draws the visible end of its ninth key, whose own picture lies past the edge.
   EXPECT_EQ(run("o_ses_kontrol_syh_acik", doAndDoSharp),
-            (std::vector<std::string>{"klavye_yatagi*1", "siyah_tus*9", "aaabb12*12", "ritim_atak_dogme*1",
-                                      "ritim_atak_dogme2*1", "ss_ince3*1", "ss_ince2*1", "ss_ince1*1",
-                                      "ss_kal1*1", "ss_kal2*1", "ss_kal3*1", "basik_tus*1", "siyah_tus_bas*1",
-                                      "isik_le_siyah*1"}));
+            (std::vector<std::string>{"klavye_yatagi*1", "siyah_tus*9", "siyah_tus_ucu*1", "aaabb12*12",
+                                      "ritim_atak_dogme*1", "ritim_atak_dogme2*1", "ss_ince3*1", "ss_ince2*1",
+                                      "ss_ince1*1", "ss_kal1*1", "ss_kal2*1", "ss_kal3*1", "basik_tus*1",
+                                      "siyah_tus_bas*1", "isik_le_siyah*1"}));
   EXPECT_EQ(run("o_ses_kontrol1", doAndDoSharp),
             (std::vector<std::string>{"klavye_yatagi1*1", "siyah_tus*9", "bolsuk*13", "lee*12", "le_kara*1",
                                       "isik_le_kara*1", "isik_le_siyah*1"}));

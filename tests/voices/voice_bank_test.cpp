@@ -117,6 +117,16 @@ TEST(VoiceBank, ThePressedSlotLightsAloneAndSelectsItsOwnVoice) {
   EXPECT_EQ(w.world().count(voices::kSlotLight), 1);
 }
 
+TEST(VoiceBank, TheBankCaptionReadsInTheUsersLanguage) {
+  const std::pair<double, const char*> cases[] = {{0, "as_c"}, {1, "as_c_ing"}, {2, "as_c_ar"}};
+  for (const auto& [dil, caption] : cases) {
+    PanelWorld w;
+    w.globals().dil = dil;
+    w.run("tap o_geriy\ntap sesbank_c_kapali\n");
+    EXPECT_EQ(w.pictureOf(*only(w, "o_as_ekran_sesleri")), caption) << dil;
+  }
+}
+
 TEST(VoiceBank, ThePressOnTheOpenSwitchCallsNoAdAndChangesNoVoice) {
   PanelWorld w;
   w.run("tap o_geriy\ntap s2\n");

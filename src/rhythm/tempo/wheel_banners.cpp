@@ -12,6 +12,11 @@ constexpr const char* kBannerKinds[] = {"o_teker_bilgi", "o_teker_bilgi2", "o_te
 constexpr int kWithHand = 0;
 constexpr double kLeft = 180;
 constexpr double kSlideIn = 105, kSlideOutWithHand = 105, kSlideOut = 200;
+// The banners slide across the style buttons and the start/stop button to rest in a free spot: they
+// pass behind the controls they cross (-10 and nearer) and in front of the neon strip (-5) and the
+// band's backdrop, so that they read bright at rest. The hand pointer stays over the wheel it shows
+// how to turn.
+constexpr double kBannerDepth = -6, kHandDepth = -41;
 
 void showHands(core::World& world, double alpha) {
   for (core::Instance* hand : world.all(kHandPointerKind)) hand->alpha = alpha;
@@ -57,8 +62,8 @@ class HandPointer : public app::Object {
 
 void registerWheelBanners(core::KindRegistry& kinds) {
   int row = 0;
-  for (const char* kind : kBannerKinds) kinds.add<Banner>(kind, row++).picture(kind).depth(-40);
-  kinds.add<HandPointer>(kHandPointerKind).picture("tker_eli").depth(-41);
+  for (const char* kind : kBannerKinds) kinds.add<Banner>(kind, row++).picture(kind).depth(kBannerDepth);
+  kinds.add<HandPointer>(kHandPointerKind).picture("tker_eli").depth(kHandDepth);
 }
 
 }  // namespace velmo::rhythm

@@ -392,7 +392,11 @@ void drawBadge(Canvas& c) {
   }
   cairo_new_path(cr);
   WordStyle style{"DejaVu Sans Bold", h * (shape == "medal" ? 0.42 : 0.56), 1, language};
-  wordPath(cr, label, style, w / 2, h / 2, w * (shape == "pill" ? 0.86 : 0.72), h - 4);
+  // A ribbon's word may run up to its notched ends; a pill's into its round ones.
+  double room = shape == "pill"     ? w * 0.86
+                : shape == "ribbon" ? std::max(w * 0.72, w - h * 0.8 - 6)
+                                    : w * 0.72;
+  wordPath(cr, label, style, w / 2, h / 2, room, h - 4);
   setColour(cr, ink);
   cairo_fill(cr);
 }
