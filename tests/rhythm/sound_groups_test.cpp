@@ -58,3 +58,35 @@ TEST(SoundGroups, TheRhythmSectionsLoopsAccentsAndAllFourEffectPadsFollowTheVolu
 
 }  // namespace
 }  // namespace velmo::testing
+
+namespace velmo::testing {
+namespace {
+
+bool rhythmSounding(RhythmWorld& w) {
+  for (const auto& v : w.sound().playing())
+    if (groupOf(v) == audio::GainGroup::Rhythm) return true;
+  return false;
+}
+
+TEST(SoundGroups, EveryStartOfAKeyboardScreenBeginsWithNoRhythmPlaying) {
+  for (const char* to : {"restart", "room261", "room261_siyah"}) {
+    RhythmWorld w;
+    w.frames(1);
+    w.press("aa_3_bos");
+    w.run("key 161 down\nframes 1\nkey 161 up\nframes 1\n");
+    ASSERT_TRUE(rhythmSounding(w));
+    w.run("key 96 down\nframes 1\nkey 96 up\n");
+    const audio::SoundHandle note = newest(w).handle;
+    if (std::string(to) == "restart")
+      w.run("key 82 down\nframes 1\nkey 82 up\nframes 2\n");
+    else
+      w.world().gotoScreen(to);
+    w.frames(2);
+    EXPECT_FALSE(rhythmSounding(w)) << to;
+    EXPECT_TRUE(w.world().sound().isPlaying(note)) << to << ": a note rings on";
+    EXPECT_EQ(w.globals().kapkap, 0) << to;
+  }
+}
+
+}  // namespace
+}  // namespace velmo::testing
