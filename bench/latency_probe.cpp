@@ -53,13 +53,15 @@ Stamps stamps;
 class StampingSound final : public audio::Sound {
  public:
   explicit StampingSound(audio::Mixer& mixer) : mixer_(mixer) {}
-  audio::SoundHandle play(std::string_view sample, int priority, bool loop) override {
+  audio::SoundHandle play(std::string_view sample, int priority, bool loop,
+                          std::optional<audio::GainGroup> group) override {
     if (stamps.armed.load() && stamps.played.load() == 0) stamps.played.store(nowNanoseconds());
-    return mixer_.play(sample, priority, loop);
+    return mixer_.play(sample, priority, loop, group);
   }
   void stop(std::string_view sample) override { mixer_.stop(sample); }
   void stop(audio::SoundHandle handle) override { mixer_.stop(handle); }
   void stopAll() override { mixer_.stopAll(); }
+  void stopGroup(audio::GainGroup group) override { mixer_.stopGroup(group); }
   void pauseAll() override { mixer_.pauseAll(); }
   void resumeAll() override { mixer_.resumeAll(); }
   void setRate(audio::SoundHandle handle, double rate) override { mixer_.setRate(handle, rate); }

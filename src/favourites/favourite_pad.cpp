@@ -55,7 +55,7 @@ void FavouritePad::onPress(const core::PointerEvent&) {
   core::World& w = world();
   w.create(kPadFlash, x, y);
   sound().stop(pad().tapSound);
-  sound().play(pad().tapSound, kTapPriority, false);
+  sound().play(pad().tapSound, kTapPriority, false, audio::GainGroup::Rhythm);
   // The marker follows the picture the pad shows, not the slot: none before the labels are on.
   if (picture == w.pictures().find(pad().pinkPicture)) {
     sound().stop(pad().tapSound);
@@ -84,7 +84,7 @@ void FavouritePad::runAction(double value) {
       const char* hit = kitHitOf(value);
       sound().stop(pad().tapSound);
       sound().stop(hit);
-      sound().play(hit, kHitPriority, false);
+      sound().play(hit, kHitPriority, false, audio::GainGroup::Rhythm);
       break;
     }
     case IdKind::None:

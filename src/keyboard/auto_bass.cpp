@@ -39,7 +39,8 @@ void AutoBass::onStep() {
   for (const BassKey& key : kBassTable) {
     if (!keys().pressed(key.code)) continue;
     // Nothing is stopped: repeated presses pile their bass notes up.
-    g().yanki = sound().play(ownBass ? key.voice39 : key.sample, kBassPriority, false);
+    g().yanki =
+        sound().play(ownBass ? key.voice39 : key.sample, kBassPriority, false, audio::GainGroup::Notes);
   }
 }
 

@@ -34,7 +34,7 @@ audio::SoundHandle runNoteBlocks(std::span<const NoteBlock> blocks, const input:
     // another voice.
     if (block.stopSet)
       for (const std::string& name : *block.stopSet) sound.stop(name);
-    audio::SoundHandle handle = sound.play(block.sample, kNotePriority, false);
+    audio::SoundHandle handle = sound.play(block.sample, kNotePriority, false, audio::GainGroup::Notes);
     // At once, before any later block of this frame can take the last note's place.
     if (block.rate != 1) sound.setRate(handle, block.rate);
     if (block.writesYanki) yanki = handle;

@@ -128,7 +128,7 @@ void LetterKey::onKeyPress(int code) {
   if (code != keyRow().code || !keys().hardwarePressed(code)) return;
   for (const std::string& sample : letterStopList()) sound().stop(sample);
   if (const LetterVoice* voice = letterVoice(voiceId(g().nota)))
-    sound().play((*voice)[static_cast<std::size_t>(row())], kNotePriority, false);
+    sound().play((*voice)[static_cast<std::size_t>(row())], kNotePriority, false, audio::GainGroup::Notes);
 }
 
 void LetterKey::onKeyHeld(int code) {

@@ -96,7 +96,8 @@ void NudgeNoteKey::onKeyPress(int code) {
 
 void NudgeNoteKey::play() {
   for (const NoteKeyRow& key : kNoteKeys) sound().stop(key.sample);
-  sound().play(kNoteKeys[static_cast<std::size_t>(row())].sample, kNudgePriority, false);
+  sound().play(kNoteKeys[static_cast<std::size_t>(row())].sample, kNudgePriority, false,
+               audio::GainGroup::Notes);
 }
 
 void NudgeButton::onCreate() {

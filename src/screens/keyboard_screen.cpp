@@ -160,11 +160,14 @@ constexpr Slot kRhythmBand[] = {
     {"o_bass_volume_arka", 558, 98, 44, 44, Role::Lamp, Placed::Now, 22, 22},
     {"o_ritim_volume_tus", 606, 98, 44, 44, Role::Control, Placed::Now, 22, 22},
     {"o_ritim_volume_arka", 606, 98, 44, 44, Role::Lamp, Placed::Now, 22, 22},
-    // The tempo knob turns about the middle of its touch area, which plus and minus turn too: a
-    // square whose every turn stays clear of the gain knobs, the wheel and the row under it. The
-    // zones lie on a circle round the knob, step -3 to the left, 0 straight up, 5 down to the right,
-    // 30 degrees apart, so the knob's pointer meets one at a time.
-    {"object23", 664, 101, 52, 52, Role::Control, Placed::Now, 26, 26},
+    // The tempo wheel is a ring round the tempo knob, turning about the knob's middle, so a finger
+    // taken round the wheel points the knob round with it. The knob's touch area and the plus and
+    // minus buttons turn the knob too; its square stays clear of the gain knobs and the row under it
+    // whatever its turn. The zones lie on a circle round the knob, step -3 to the left, 0 straight up,
+    // 5 down to the right, 30 degrees apart, so the knob's pointer meets one at a time. The wheel's
+    // lights lie over it, and the hand pointer that shows how to turn it on its rim.
+    {"o_teker_renk", 654, 91, 72, 72, Role::Control, Placed::Now, 36, 36},
+    {"object23", 664, 101, 52, 52, Role::Part, Placed::Now, 26, 26},
     {"tek_2", 664, 101, 52, 52, Role::Part, Placed::Now, 26, 26},
     {"aa6", 666, 124, 6, 6, Role::Part, Placed::Now},
     {"aa5", 668.8, 113.5, 6, 6, Role::Part, Placed::Now},
@@ -175,12 +178,22 @@ constexpr Slot kRhythmBand[] = {
     {"aa3", 708, 124, 6, 6, Role::Part, Placed::Now},
     {"ab3", 705.2, 134.5, 6, 6, Role::Part, Placed::Now},
     {"ab4", 697.5, 142.2, 6, 6, Role::Part, Placed::Now},
-    // The wheel, turning about its middle, clear of the touch area and the start/stop button; its
-    // lights over it and the hand pointer that shows how to turn it.
-    {"o_teker_renk", 734, 98, 60, 60, Role::Control, Placed::Now, 30, 30},
-    {"o_teker_arka_efek", 734, 98, 60, 60, Role::Lamp, Placed::Now, 30, 30},
-    {"o_teker_parla_efekt", 734, 98, 60, 60, Role::Lamp, Placed::Now, 30, 30},
-    {"o_tker_eli", 740, 120, 20, 22, Role::Lamp, Placed::Now},
+    {"o_teker_arka_efek", 654, 91, 72, 72, Role::Lamp, Placed::Now, 36, 36},
+    {"o_teker_parla_efekt", 654, 91, 72, 72, Role::Lamp, Placed::Now, 36, 36},
+    {"o_tker_eli", 702, 138, 20, 22, Role::Lamp, Placed::Now},
+    // The tempo dial right of the wheel, its ring over it, its eight marks round it every 45 degrees
+    // (60 lower left, rising clockwise), its indicator under it, clear of the start/stop button.
+    {"o_tekerlek_1", 732, 98, 40, 40, Role::Control, Placed::Now, 20, 20},
+    {"o_halka", 732, 98, 40, 40, Role::Lamp, Placed::Now, 20, 20},
+    {"teke60", 739.1, 124.9, 6, 6, Role::Part, Placed::Now},
+    {"teker70", 735, 115, 6, 6, Role::Part, Placed::Now},
+    {"teker80", 739.1, 105.1, 6, 6, Role::Part, Placed::Now},
+    {"teker90", 749, 101, 6, 6, Role::Part, Placed::Now},
+    {"teker100", 758.9, 105.1, 6, 6, Role::Part, Placed::Now},
+    {"teker110", 763, 115, 6, 6, Role::Part, Placed::Now},
+    {"teker120", 758.9, 124.9, 6, 6, Role::Part, Placed::Now},
+    {"teker130", 749, 129, 6, 6, Role::Part, Placed::Now},
+    {"ritim_kod_test", 770, 142, 28, 28, Role::Display, Placed::Now, 14, 14},
     // The wheel's banner slides over the band on purpose: it starts at the right edge and rests from
     // its seventh frame, 630 px further left, under the favourite pads and above the accent pads.
     {"o_teker_bilgi", 732, 225, 136, 24, Role::Cover, Placed::Now},
@@ -213,8 +226,8 @@ constexpr Slot kRhythmBand[] = {
     {"tus_kapa_isik", 758, 48, 42, 40, Role::Lamp, Placed::Now},
 };
 
-// The voice bank's ten places, on its strip: the band has no free room for them, so they share the
-// swatch tray's row, behind the tray, which keeps its touches from them while it is open. The bank's
+// The voice bank's ten places, on its strip, in the row under the menu between the bank switches and
+// the intro button; the swatch tray opens below them, over the display. The bank's
 // letter plate lies on the display, seen only offline, when the display's cover is down.
 constexpr double kBankRowX = 240, kBankRowY = 70, kPlaceX = 242, kPlaceStep = 47, kPlaceY = 54;
 constexpr Slot kVoiceBank[] = {
@@ -233,10 +246,11 @@ constexpr Slot kVoiceBank[] = {
 };
 
 // The top band above the control band: the themed background and its decorations, the menu button,
-// logo and back button on the left, the swatch tray under them, the vibration and language switches on
+// logo and back button on the left, the swatch tray over the display, the vibration and language switches on
 // the right. The menu opens down from its button, the settings picture in the middle. The vibration
 // area covers the keys. Background first: its creation brings back the saved theme.
-constexpr double kTop = 8, kTray = 54, kItemsX = 20, kItemsY = 62, kItemStep = 44;
+constexpr double kTop = 8, kTray = 92, kSwatchX = 384, kSwatchStep = 42, kSwatchRow = 36, kItemsX = 20,
+                 kItemsY = 62, kItemStep = 44;
 constexpr Spot kTopBand[] = {
     {"arkaplans", 0, 0},
     {"renkler_ayar", 0, 0},
@@ -261,16 +275,18 @@ constexpr Spot kTopBand[] = {
     {"o_ayarlar_kapali", kItemsX, kItemsY + 2 * kItemStep},
     {"o_cikistusu_kapali", kItemsX, kItemsY + 3 * kItemStep},
     {"redist_kapali", 250, 96},
-    // The swatch tray, open at every start of the screen until its back button closes it.
-    {"o_arkaplan_yazilar", 240, kTray},
-    {"o_kirmizi", 378, kTray},
-    {"o_sari", 420, kTray},
-    {"o_yesil", 462, kTray},
-    {"o_mavi", 504, kTray},
-    {"o_mor", 546, kTray},
-    {"o_pembe", 588, kTray},
-    {"o_yavruagzi", 630, kTray},
-    {"o_geriy", 672, kTray},
+    // The swatch tray, open at every start of the screen until its back button closes it. It lies
+    // over the display, which answers no touch, in two rows under the voice bank's slots, so every
+    // slot answers from the first frame: the caption and four swatches, then three and the back button.
+    {"o_arkaplan_yazilar", 250, kTray},
+    {"o_kirmizi", kSwatchX, kTray},
+    {"o_sari", kSwatchX + kSwatchStep, kTray},
+    {"o_yesil", kSwatchX + 2 * kSwatchStep, kTray},
+    {"o_mavi", kSwatchX + 3 * kSwatchStep, kTray},
+    {"o_mor", kSwatchX, kTray + kSwatchRow},
+    {"o_pembe", kSwatchX + kSwatchStep, kTray + kSwatchRow},
+    {"o_yavruagzi", kSwatchX + 2 * kSwatchStep, kTray + kSwatchRow},
+    {"o_geriy", kSwatchX + 3 * kSwatchStep, kTray + kSwatchRow},
     // The theme knob under the note-name key, which hides it until the key's first release.
     {"object30", 779, 68},
     // The vibration area before the switch, which shows or hides it.

@@ -10,7 +10,7 @@ namespace {
 class TestPad : public app::Object {
  public:
   void onPress(const core::PointerEvent&) override {
-    sound().play("dugme_ses", 1, false);
+    sound().play("dugme_ses", 1, false, audio::GainGroup::Notes);
     alpha = 0.6;
   }
   void onRelease(const core::PointerEvent&) override {
@@ -40,7 +40,7 @@ class TestBall : public app::Object {
     direction = 0;
     setTimer(0, 30);
   }
-  void onTimer(int) override { sound().play("balon_ses", 1, false); }
+  void onTimer(int) override { sound().play("balon_ses", 1, false, audio::GainGroup::Notes); }
   void onOutside() override { destroy(); }
 };
 

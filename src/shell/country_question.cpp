@@ -43,7 +43,7 @@ void LockedCountry::onPress(const core::PointerEvent&) {
   world().deactivateAll(kBackOk);
   for (const char* kind : {kBackdrop, kYes, kNo}) world().activateAll(kind);
   world().deactivateAll(kStartOk);
-  sound().play(kClick, 1, false);
+  sound().play(kClick, 1, false, audio::GainGroup::Notes);
   g().ulke = row() + 1;
   movePreview(world(), kAwayX, kAwayY);
 }

@@ -63,7 +63,7 @@ void UnfoldingLogo::onReleaseAnywhere(const core::PointerEvent&) {
 void GrowingLogo::onCreate() {
   g().isim = readNickname(settings());
   xscale = yscale = 0.6;
-  sound().play(kMakerJingle, 0, false);
+  sound().play(kMakerJingle, 0, false, audio::GainGroup::Notes);
   setTimer(kFirst, 80);
   setTimer(kSecond, 180);
 }
@@ -86,7 +86,7 @@ void GrowingLogo::onReleaseAnywhere(const core::PointerEvent&) {
 void FirstStageLogo::onCreate() {
   g().isim = readNickname(settings());
   xscale = yscale = 0.6;
-  sound().play(kMakerJingle, 0, false);
+  sound().play(kMakerJingle, 0, false, audio::GainGroup::Notes);
   setTimer(kFirst, 20);
 }
 

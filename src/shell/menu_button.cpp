@@ -24,7 +24,7 @@ void openMenu(core::Instance& button, app::Globals& g, const services::Services&
   }
   swapAll(world, "redist_acik", "redist_kapali");
   swapAll(world, "o_ekran_arka_kapali", "o_ekran_arka", true);
-  button.sound().play("dugme_ses", 1, false);
+  button.sound().play("dugme_ses", 1, false, audio::GainGroup::Notes);
   swapAll(world, "o_face_kapali", "o_face", true);
   swapAll(world, "o_web_kapali", "o_web", true);
   swapAll(world, "o_ayarlar_kapali", "o_ayarlar", true);

@@ -111,7 +111,7 @@ void CascadeElement::act(int age) {
   if (age == r.foldAt) phase_ = 1;
   for (const CascadeAction& a : r.actions) {
     if (a.what == W::None || a.at != age) continue;
-    if (a.what == W::Play) sound().play(a.name, 0, false);
+    if (a.what == W::Play) sound().play(a.name, 0, false, audio::GainGroup::Notes);
     if (a.what == W::Wake) world().activateAll(a.name);
     if (a.what == W::Make) world().create(a.name, x + a.dx, y);
   }

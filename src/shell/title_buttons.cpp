@@ -50,7 +50,7 @@ void TitleButton::onPress(const core::PointerEvent&) {
   markTitleChosen(world());
   if (row() != kZ) {
     fadeHint(world());
-    sound().play(kClick, 1, false);
+    sound().play(kClick, 1, false, audio::GainGroup::Notes);
   }
   g().isim = row();
 }

@@ -28,8 +28,8 @@ void WelcomeBanner::onCreate() {
 void WelcomeBanner::start() {
   started_ = true;
   visible = true;
-  sound().play(kWelcomeChord, 0, false);
-  sound().play(kCymbals, 0, false);
+  sound().play(kWelcomeChord, 0, false, audio::GainGroup::Notes);
+  sound().play(kCymbals, 0, false, audio::GainGroup::Notes);
   speed = kFastSpeed;
   direction = kLeft;
   setTimer(kSlowDown, kSlowDownAt);

@@ -45,7 +45,7 @@ void PackSquare::select() {
   audio::Sound& s = sound();
   s.stopAll();
   s.setSampleRate(pack().preview, kPreviewRate);
-  s.play(pack().preview, 1, false);
+  s.play(pack().preview, 1, false, audio::GainGroup::Rhythm);
   for (int n = 1; n <= kShownPacks; ++n)
     world().forEach(packSquareKind(n), [this](core::Instance& other) {
       if (&other != this) static_cast<PackSquare&>(other).setPicture(kNormal);

@@ -41,7 +41,7 @@ class ResultScore : public SongObject {
 class RatingPicture : public SongObject {
  public:
   void onCreate() override {
-    sound().play("hisi", 1, false);
+    sound().play("hisi", 1, false, audio::GainGroup::Notes);
     xscale = yscale = kRatingScale;
     frameSpeed = 0.5;
     setTimer(0, 35);
@@ -71,7 +71,7 @@ class RatingWord : public SongObject {
   }
   void onTimer(int index) override {
     if (index != 0) return;
-    sound().play("zillers", 1, false);
+    sound().play("zillers", 1, false, audio::GainGroup::Notes);
     world().activateAll("yanlama_nokta_saga");
     world().activateAll("yanlama_nokta_sola");
     world().activateAll("o_ikil__efek");
@@ -113,7 +113,7 @@ class RecordBanner : public SongObject {
  public:
   void onCreate() override {
     xscale = yscale = 3;
-    sound().play("duh", 1, false);
+    sound().play("duh", 1, false, audio::GainGroup::Notes);
     frameSpeed = 0.01;
     world().create("o_parlat", x, y);
     setTimer(0, 280);

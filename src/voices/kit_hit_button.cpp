@@ -32,7 +32,7 @@ void KitHitButton::onStep() {
 
 void KitHitButton::onRelease(const core::PointerEvent&) {
   frameSelectedEntry(world(), x, y);
-  world().sound().play(entry().sound, kKitHitPriority, false);
+  world().sound().play(entry().sound, kKitHitPriority, false, audio::GainGroup::Notes);
   offerAddToFavourites(world(), g());
   g().ritimsayi = favouriteIdOf(entry().number);
 }

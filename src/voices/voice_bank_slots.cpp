@@ -110,7 +110,7 @@ void VoiceBankSlot::onPress(const core::PointerEvent&) {
   const SlotRow& s = slot();
   if (s.clearsDisplays) blankBankDisplays(world());
   for (core::Instance* display : world().all(kVoiceDisplay)) showLook(*display, s.picture);
-  sound().play("dugme_ses", 1, false);
+  sound().play("dugme_ses", 1, false, audio::GainGroup::Notes);
   rebuildSlotLight(world(), x, y);
   for (int place = 1; place <= kBankPlaces; ++place) {
     const SlotRow& sibling = slotAt(s.bank, place);

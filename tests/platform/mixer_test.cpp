@@ -482,3 +482,28 @@ TEST(MixerRateOne, PlaysThePcmAsItIsMonoOnBothChannelsStereoPerChannelThroughSea
 
 }  // namespace
 }  // namespace velmo::audio
+
+namespace velmo::audio::testing {
+namespace {
+
+// The play names the group a sample sounds in, over its catalogued one; a group's stop ends its own.
+TEST(MixerGroups, ThePlaysGroupWinsOverTheSamplesAndAGroupStopsAlone) {
+  SampleBank bank;
+  add(bank, "hit", constant(0.1f, 48000), GainGroup::Rhythm);
+  Mixer mixer(bank);
+  mixer.setGain(GainGroup::Rhythm, 0, 0);
+  SoundHandle asNote = mixer.play("hit", 1, true, GainGroup::Notes);
+  SoundHandle asRhythm = mixer.play("hit", 1, true);
+  std::vector<float> out = left(render(mixer, 4800));
+  EXPECT_NEAR(out.back(), 0.1f, kPcmStep) << "only the note is heard";
+  mixer.stopGroup(GainGroup::Rhythm);
+  render(mixer, 64);
+  EXPECT_TRUE(mixer.isPlaying(asNote));
+  EXPECT_FALSE(mixer.isPlaying(asRhythm));
+  mixer.stopGroup(GainGroup::Notes);
+  render(mixer, 64);
+  EXPECT_FALSE(mixer.isPlaying(asNote));
+}
+
+}  // namespace
+}  // namespace velmo::audio::testing

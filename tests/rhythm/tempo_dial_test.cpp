@@ -18,8 +18,8 @@ double markAngle(double value) {
   return 225 - 45 * (value - 60) / 10;
 }
 
-// The keyboard screens have no room left for the dial, so it stands on a room of its own here, laid out
-// as it was planned: the marks round it, its ring over it, the indicator beside it.
+// A room of the dial's own, laid out as on the keyboard screens: the marks round it, its ring over it,
+// the indicator beside it.
 void placeDial(core::ScreenRegistry& screens, const char* screen, double dx, double dy) {
   const struct {
     const char* kind;
@@ -43,28 +43,31 @@ std::string holdAt(core::Instance& dial, double degrees) {
 }
 
 TEST(TempoDialTest, TheMarkUnderTheDialSetsTheValueAndTheIndicatorItsSizeAndColour) {
-  RhythmWorld w("dial_room", layOutDialRoom);
-  w.frames(1);
-  EXPECT_EQ(w.globals().ritim_hizim, 120);
-  core::Instance* dial = w.first("o_tekerlek_1");
-  core::Instance* indicator = w.first("ritim_kod_test");
-  for (const rhythm::DialMark& m : rhythm::kDialMarks) {
-    w.run(holdAt(*dial, markAngle(m.value)) + "frames 1\n");
-    EXPECT_EQ(w.globals().ritim_hizim, m.value) << m.kind;
-    EXPECT_DOUBLE_EQ(indicator->xscale, m.value / 100) << m.kind;
-    EXPECT_DOUBLE_EQ(indicator->yscale, m.value / 100);
-    EXPECT_EQ(rhythm::dialDrawingColour(*indicator), m.blue * 65536 + m.green * 256 + m.red) << m.kind;
-    w.run("touch 1 up\nframes 1\n");
+  for (const char* screen : {"room261", "room261_siyah"}) {
+    // Both keyboard screens hold the dial; the swatch tray lies clear of it.
+    RhythmWorld w(screen);
+    w.frames(1);
+    EXPECT_EQ(w.globals().ritim_hizim, 120);
+    core::Instance* dial = w.first("o_tekerlek_1");
+    core::Instance* indicator = w.first("ritim_kod_test");
+    for (const rhythm::DialMark& m : rhythm::kDialMarks) {
+      w.run(holdAt(*dial, markAngle(m.value)) + "frames 1\n");
+      EXPECT_EQ(w.globals().ritim_hizim, m.value) << m.kind;
+      EXPECT_DOUBLE_EQ(indicator->xscale, m.value / 100) << m.kind;
+      EXPECT_DOUBLE_EQ(indicator->yscale, m.value / 100);
+      EXPECT_EQ(rhythm::dialDrawingColour(*indicator), m.blue * 65536 + m.green * 256 + m.red) << m.kind;
+      w.run("touch 1 up\nframes 1\n");
+    }
+    // Between two marks the dial meets neither: the value and the indicator stay.
+    w.run(holdAt(*dial, markAngle(95)) + "frames 2\ntouch 1 up\nframes 1\n");
+    EXPECT_EQ(w.globals().ritim_hizim, 130);
+    EXPECT_DOUBLE_EQ(indicator->xscale, 1.3);
   }
-  // Between two marks the dial meets neither: the value and the indicator stay.
-  w.run(holdAt(*dial, markAngle(95)) + "frames 2\ntouch 1 up\nframes 1\n");
-  EXPECT_EQ(w.globals().ritim_hizim, 130);
-  EXPECT_DOUBLE_EQ(indicator->xscale, 1.3);
 }
 
 TEST(TempoDialTest, TheRingFadesInWhileHeldAndOutAfterAnyReleaseAndNoTempoChanges) {
-  // On the keyboard screen, over the display, which answers no touch, with a rhythm playing.
-  RhythmWorld w("room261", [](core::ScreenRegistry& screens) { placeDial(screens, "room261", 250, 60); });
+  // On the keyboard screen, with a rhythm playing.
+  RhythmWorld w("room261");
   w.press("aa_2_bos");
   w.frames(2);
   core::Instance* ring = w.first("o_halka");

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <set>
+#include <string>
 
 #include "app/main_screen_set.hpp"
 #include "rhythm/players/start_protocol.hpp"
@@ -121,7 +123,9 @@ TEST(TempoKnobTest, AFingerOnAZoneWritesInTheTouchPhaseAndTheDisplayRuleDrawsLas
     RhythmWorld w;
     w.press("aa_2_bos");
     pointKnob(w, kNoZone);
-    w.world().deactivateAll("object23");  // so the finger leaves the knob where it is
+    // So the finger leaves the knob where it is: the zones lie under its touch area and the wheel.
+    w.world().deactivateAll("object23");
+    w.world().deactivateAll("o_teker_renk");
     w.run(std::string("touch 1 down ") + c.zone + "\nframes 2\n");
     EXPECT_EQ(w.globals().drv, c.step);
     EXPECT_EQ(face(w), c.face) << c.zone;
@@ -133,6 +137,7 @@ TEST(TempoKnobTest, AFingerOnAZoneWritesInTheTouchPhaseAndTheDisplayRuleDrawsLas
   w.press("aa_2_bos");
   pointKnob(w, zoneAngle(1));
   w.world().deactivateAll("object23");
+  w.world().deactivateAll("o_teker_renk");
   w.frames(1);
   std::size_t from = w.logSize();
   w.run("touch 1 down aa6\nframes 3\n");
@@ -165,17 +170,36 @@ TEST(TempoKnobTest, AFingerTurnsTheKnobFromTheWheelOrTheTouchArea) {
   RhythmWorld w;
   core::Instance* wheel = w.first("o_teker_renk");
   core::Instance* knob = w.first("tek_2");
-  // Straight below the wheel's middle: the wheel points down, the knob towards the finger.
-  w.run("touch 1 down " + std::to_string(wheel->x) + " " + std::to_string(wheel->y + 20) + "\nframes 1\n");
+  // Straight below the wheel's middle, on its rim: the wheel and the knob in it both point down.
+  EXPECT_EQ(wheel->x, knob->x);
+  EXPECT_EQ(wheel->y, knob->y);
+  w.run("touch 1 down " + std::to_string(wheel->x) + " " + std::to_string(wheel->y + 33) + "\nframes 1\n");
   EXPECT_NEAR(wheel->angle, 270, 1e-9);
-  EXPECT_GT(knob->angle, 270);
-  EXPECT_LT(knob->angle, 360);
+  EXPECT_NEAR(knob->angle, 270, 1e-9);
   w.run("touch 1 up\nframes 1\n");
   // On the touch area, left of the knob's middle: the knob points at step -3, the area stays.
   w.run("touch 1 down " + std::to_string(knob->x - 22) + " " + std::to_string(knob->y) + "\nframes 1\n");
   EXPECT_NEAR(knob->angle, 180, 1e-9);
   EXPECT_EQ(w.first("object23")->angle, 0);
   EXPECT_EQ(w.globals().drv, -3);
+}
+
+TEST(TempoWheelTest, OneTurnOfAFingerRoundTheWheelTurnsTheKnobThroughEveryZone) {
+  for (const char* screen : {"room261", "room261_siyah"}) {
+    RhythmWorld w(screen);
+    core::Instance* wheel = w.first("o_teker_renk");
+    std::set<double> steps;
+    // On the rim, outside the knob's touch area where the two lie apart: a full turn, 5 degrees a frame.
+    for (int degrees = 0; degrees <= 360; degrees += 5) {
+      const double a = degrees * std::numbers::pi / 180;
+      const double x = wheel->x + 34 * std::cos(a), y = wheel->y - 34 * std::sin(a);
+      w.run(std::string(degrees == 0 ? "touch 1 down " : "touch 1 move ") + std::to_string(x) + " " +
+            std::to_string(y) + "\nframes 1\n");
+      steps.insert(w.globals().drv);
+    }
+    w.run("touch 1 up\nframes 1\n");
+    EXPECT_EQ(steps, (std::set<double>{-3, -2, -1, 0, 1, 2, 3, 4, 5})) << screen;
+  }
 }
 
 TEST(TempoWheelTest, ThePictureFollowsTheThemeAndKeepsItUnderTheBoughtThemes) {

@@ -204,13 +204,22 @@ TEST(VoiceBank, TheLetterPlateIsSeenOnlyOfflineInItsThemesTint) {
   EXPECT_EQ(plate->alpha, 0);
 }
 
-TEST(VoiceBank, NeitherAPanelNorTheTrayNorTheMenuLetsATouchThroughToTheBank) {
+TEST(VoiceBank, EverySlotAnswersFromTheFirstFrameWithTheSwatchTrayOpen) {
+  for (const char* screen : {"room261", "room261_siyah"}) {
+    PanelWorld w(screen);
+    ASSERT_TRUE(w.world().exists("o_kirmizi")) << "the tray stands open";
+    for (int k = 1; k <= 10; ++k) {
+      w.run("tap s" + std::to_string(k) + "\n");
+      EXPECT_EQ(w.globals().nota, k) << screen << " s" << k;
+    }
+    w.run("tap o_kirmizi\n");  // the tray answers as well
+    EXPECT_EQ(w.globals().renk, 1) << screen;
+    EXPECT_EQ(w.globals().nota, 10) << screen;
+  }
+}
+
+TEST(VoiceBank, NeitherAPanelNorTheMenuLetsATouchThroughToTheBank) {
   PanelWorld w;
-  // The tray open: a swatch over a place is the tray's alone.
-  w.run("tap o_kirmizi\n");
-  EXPECT_EQ(w.globals().renk, 1);
-  EXPECT_EQ(w.globals().nota, 5);
-  w.run("tap o_geriy\n");
   // The menu's drop-down over the switches: a touch on it opens no bank.
   w.run("tap o_ilitism\nframes 30\ntap sesbank_c_kapali\n");
   EXPECT_EQ(w.globals().sesbank, 0);

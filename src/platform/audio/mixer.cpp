@@ -83,7 +83,7 @@ void Mixer::report(std::string_view name, SampleProblem problem) {
   if (reporter_) reporter_(name, problem);
 }
 
-SoundHandle Mixer::play(std::string_view sample, int priority, bool loop) {
+SoundHandle Mixer::play(std::string_view sample, int priority, bool loop, std::optional<GainGroup> group) {
   const SoundHandle handle = nextHandle_++;
   auto id = lookup(sample);
   if (!id) {
@@ -101,14 +101,15 @@ SoundHandle Mixer::play(std::string_view sample, int priority, bool loop) {
   }
   auto slot = chooseSlot(priority);
   if (!slot) return handle;
-  mirror_[*slot] = Slot{handle, *id, priority, nextAge_++};
+  const GainGroup sounding = group.value_or(bank_.group(*id));
+  mirror_[*slot] = Slot{handle, *id, priority, nextAge_++, sounding};
   MixerCommand c;
   c.kind = Kind::Start;
   c.slot = static_cast<std::uint32_t>(*slot);
   c.handle = handle;
   c.sample = data;
   c.loop = loop;
-  c.group = bank_.group(*id);
+  c.group = sounding;
   c.value = *id < sampleRates_.size() ? sampleRates_[*id] : 1.0;
   send(c);
   return handle;
@@ -137,6 +138,11 @@ void Mixer::stop(SoundHandle handle) {
   c.handle = handle;
   send(c);
   mirror_[i] = Slot{};
+}
+
+void Mixer::stopGroup(GainGroup group) {
+  for (std::size_t i = 0; i < mirror_.size(); ++i)
+    if (live(i) && mirror_[i].group == group) stop(mirror_[i].handle);
 }
 
 void Mixer::stopAll() {

@@ -66,10 +66,12 @@ class Mixer final : public Sound {
   Mixer& operator=(const Mixer&) = delete;
 
   // Sound, on the frame thread.
-  SoundHandle play(std::string_view sample, int priority, bool loop) override;
+  SoundHandle play(std::string_view sample, int priority, bool loop,
+                   std::optional<GainGroup> group = std::nullopt) override;
   void stop(std::string_view sample) override;
   void stop(SoundHandle handle) override;
   void stopAll() override;
+  void stopGroup(GainGroup group) override;
   void pauseAll() override;
   void resumeAll() override;
   void setRate(SoundHandle handle, double rate) override;
@@ -102,6 +104,7 @@ class Mixer final : public Sound {
     SampleId sample = 0;
     int priority = 0;
     std::uint64_t age = 0;  // the play's sequence number: smaller is older
+    GainGroup group = GainGroup::Notes;
   };
 
   struct NameHash {

@@ -8,10 +8,11 @@ namespace velmo::audio {
 
 class SilentSound : public Sound {
  public:
-  SoundHandle play(std::string_view, int, bool) override { return next_++; }
+  SoundHandle play(std::string_view, int, bool, std::optional<GainGroup>) override { return next_++; }
   void stop(std::string_view) override {}
   void stop(SoundHandle) override {}
   void stopAll() override {}
+  void stopGroup(GainGroup) override {}
   void pauseAll() override {}
   void resumeAll() override {}
   void setRate(SoundHandle, double) override {}

@@ -2,6 +2,7 @@
 // What the app asks of sample playback. The mixer and the recorders implement it.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace velmo::audio {
@@ -19,11 +20,16 @@ inline constexpr int kGainGroupCount = 3;
 class Sound {
  public:
   virtual ~Sound() = default;
-  virtual SoundHandle play(std::string_view sample, int priority, bool loop) = 0;
+  // `group` is who starts the sound: the keys' notes and the rhythm section's loops and hits sound in
+  // their own group whichever sample they play. Without one, the sample's catalogued group.
+  virtual SoundHandle play(std::string_view sample, int priority, bool loop,
+                           std::optional<GainGroup> group = std::nullopt) = 0;
   // Stops every playing instance of the sample, one started earlier in the same frame included.
   virtual void stop(std::string_view sample) = 0;
   virtual void stop(SoundHandle handle) = 0;
   virtual void stopAll() = 0;
+  // Stops every playing sound that sounds in the group.
+  virtual void stopGroup(GainGroup group) = 0;
   virtual void pauseAll() = 0;
   virtual void resumeAll() = 0;
   // The playback rate of one playing instance; a rate for an ended handle does nothing.

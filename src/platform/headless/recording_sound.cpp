@@ -4,12 +4,13 @@
 
 namespace velmo::headless {
 
-audio::SoundHandle RecordingSound::play(std::string_view sample, int priority, bool loop) {
+audio::SoundHandle RecordingSound::play(std::string_view sample, int priority, bool loop,
+                                        std::optional<audio::GainGroup> group) {
   audio::SoundHandle handle = next_++;
   double rate = 1;
   for (const auto& [name, r] : sampleRates_)
     if (name == sample) rate = r;
-  playing_.push_back({handle, std::string(sample), rate});
+  playing_.push_back({handle, std::string(sample), rate, group});
   log_.write("play " + std::string(sample) + " prio=" + std::to_string(priority) +
              " loop=" + (loop ? "1" : "0") + " handle=" + std::to_string(handle));
   return handle;
@@ -23,6 +24,13 @@ void RecordingSound::stop(std::string_view sample) {
 void RecordingSound::stop(audio::SoundHandle handle) {
   std::erase_if(playing_, [&](const Voice& v) { return v.handle == handle; });
   log_.write("stophandle " + std::to_string(handle));
+}
+
+void RecordingSound::stopGroup(audio::GainGroup group) {
+  std::vector<audio::SoundHandle> stopping;
+  for (const Voice& v : playing_)
+    if (v.group == group) stopping.push_back(v.handle);
+  for (audio::SoundHandle handle : stopping) stop(handle);
 }
 
 void RecordingSound::stopAll() {

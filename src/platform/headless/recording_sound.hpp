@@ -15,10 +15,13 @@ class RecordingSound : public audio::Sound {
  public:
   explicit RecordingSound(EventLog& log) : log_(log) {}
 
-  audio::SoundHandle play(std::string_view sample, int priority, bool loop) override;
+  audio::SoundHandle play(std::string_view sample, int priority, bool loop,
+                          std::optional<audio::GainGroup> group = std::nullopt) override;
   void stop(std::string_view sample) override;
   void stop(audio::SoundHandle handle) override;
   void stopAll() override;
+  // Logs a `stophandle` line for each sound of the group it stops.
+  void stopGroup(audio::GainGroup group) override;
   void pauseAll() override;
   void resumeAll() override;
   void setRate(audio::SoundHandle handle, double rate) override;
@@ -30,6 +33,7 @@ class RecordingSound : public audio::Sound {
     audio::SoundHandle handle;
     std::string sample;
     double rate;
+    std::optional<audio::GainGroup> group;  // as the play named it; none: the sample's own
   };
   // What is sounding now, oldest first (tests read this).
   const std::vector<Voice>& playing() const { return playing_; }

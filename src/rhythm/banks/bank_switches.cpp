@@ -65,7 +65,7 @@ const SwitchForm& BankSwitch::form() const {
 void BankSwitch::onCreate() {
   const SwitchForm& f = form();
   if (!f.selected || f.tab != Tab::A || f.bank > 2) return;
-  sound().play(kClick, kClickPriority, false);
+  sound().play(kClick, kClickPriority, false, audio::GainGroup::Notes);
   if (f.bank == 1) g().abank = 1;
 }
 

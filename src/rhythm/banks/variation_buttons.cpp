@@ -93,7 +93,7 @@ void VariationButton::onPress(const core::PointerEvent&) {
   if (!loop) return;
   g().drv = 0;
   sound().setSampleRate(loop, 1.0);
-  sound().play(loop, kLoopPriority, true);
+  sound().play(loop, kLoopPriority, true, audio::GainGroup::Rhythm);
 }
 
 void VariationButton::onHeld(const core::PointerEvent&) {

@@ -1,5 +1,6 @@
 #include "rhythm/controls/stop_button.hpp"
 
+#include "platform/audio/sound.hpp"
 #include "rhythm/controls/stop_block.hpp"
 #include "rhythm/controls/theme_looks.hpp"
 #include "rhythm/players/object_looks.hpp"
@@ -16,6 +17,9 @@ void StopButton::onCreate() {
   for (core::Instance* bank : world().all(names::kBankASelected))
     world().create(names::kBankLamp, bank->x, bank->y);
   g().kapkap = 0;
+  // Every start of a keyboard screen begins with no rhythm playing, however it was reached: a loop
+  // left by the screen before (a restart, the black-key switch) would play on with no player.
+  sound().stopGroup(audio::GainGroup::Rhythm);
 }
 
 void StopButton::onStep() {

@@ -13,18 +13,18 @@ void playPick(app::Object& self, const SoundPick& pick) {
   const std::size_t n = pick.size();
   if (n == 0) return;
   const auto k = static_cast<std::size_t>(self.random().integer(static_cast<int>(n) - 1));
-  self.sound().play(pick.sounds[k], kShotPriority, false);
+  self.sound().play(pick.sounds[k], kShotPriority, false, audio::GainGroup::Rhythm);
 }
 
 // What the accent table adds to each pad under the current set; `repeating` is the flash kind's
 // variant, whose left pad gives one fixed sound under sets 5 and 6.
 void leftAccent(app::Object& self, double set, bool repeating) {
   if (repeating && set == 5) {
-    self.sound().play("zillers", kShotPriority, false);
+    self.sound().play("zillers", kShotPriority, false, audio::GainGroup::Rhythm);
     return;
   }
   if (repeating && set == 6) {
-    self.sound().play("dav_i_fa", kShotPriority, false);
+    self.sound().play("dav_i_fa", kShotPriority, false, audio::GainGroup::Rhythm);
     return;
   }
   if (const AccentRow* row = accentRow(set)) playPick(self, row->left);
@@ -35,7 +35,7 @@ void rightAccent(app::Object& self, double set) {
   if (!row) return;
   if (row->rightRestartsLongLoop) {
     self.sound().stop(kLongLoop);
-    self.sound().play(kLongLoop, kShotPriority, true);
+    self.sound().play(kLongLoop, kShotPriority, true, audio::GainGroup::Rhythm);
     return;
   }
   playPick(self, row->right);

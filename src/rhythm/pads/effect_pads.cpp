@@ -15,7 +15,7 @@ class EffectPad : public app::Object {
   void onPress(const core::PointerEvent&) override {
     const EffectPadRow& pad = kEffectPads[row()];
     sound().stop(pad.sound);
-    sound().play(pad.sound, kPriority, false);
+    sound().play(pad.sound, kPriority, false, audio::GainGroup::Rhythm);
     setPicture(kPressedPadPicture);
     frame = kFirstFrame;
     frameSpeed = pad.pressedSpeed;

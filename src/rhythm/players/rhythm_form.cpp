@@ -40,12 +40,12 @@ void RhythmForm::startPlayer(const PlayerRow& row) {
   w.destroyAll(names::kPlayingLamp);
   w.create(names::kPlayingLamp, x, y);
   for (const OneShot& shot : row.first)
-    if (shot.sound) sound().play(shot.sound, shot.priority, false);
+    if (shot.sound) sound().play(shot.sound, shot.priority, false, audio::GainGroup::Rhythm);
   g().drv = 0;
   pitch = row.fixedRate ? kChordRate : 1;
   sound().setSampleRate(row.loop, pitch);
-  carSound = sound().play(row.loop, kLoopPriority, true);
-  if (row.then.sound) sound().play(row.then.sound, row.then.priority, false);
+  carSound = sound().play(row.loop, kLoopPriority, true, audio::GainGroup::Rhythm);
+  if (row.then.sound) sound().play(row.then.sound, row.then.priority, false, audio::GainGroup::Rhythm);
 }
 
 // The stop object `aa_10h`: the display, lights and lamps at rest, all sound stopped; no global.

@@ -67,7 +67,8 @@ class Wheel : public app::Object {
 void registerTempoKnob(core::KindRegistry& kinds) {
   kinds.add<Knob>(kKnobKind).picture("tek_2").depth(10);
   kinds.add<TouchArea>(kTouchAreaKind).picture("object23");
-  kinds.add<Wheel>(kWheelKind).picture("teker_renk");
+  // Behind the knob (depth 10), which stands in its middle.
+  kinds.add<Wheel>(kWheelKind).picture("teker_renk").depth(12);
 }
 
 }  // namespace velmo::rhythm
