@@ -9,9 +9,15 @@
 
 namespace velmo::audio {
 
+// The notes and the rhythm loops are most of the library, seconds long each, and only a few of them
+// sound at a time: they are kept packed. The short hits, shouts and one-shots stay whole.
+Keeping keepingFor(SampleKind kind) {
+  return kind == SampleKind::Note || kind == SampleKind::Loop ? Keeping::Packed : Keeping::Whole;
+}
+
 bool declareSamples(const SoundCatalogue& catalogue, SampleBank& bank) {
   for (const CatalogueEntry& entry : catalogue.entries())
-    if (!bank.declare(entry.name, entry.group)) return false;
+    if (!bank.declare(entry.name, entry.group, keepingFor(entry.kind))) return false;
   return true;
 }
 

@@ -15,7 +15,10 @@
 
 namespace velmo::audio {
 
-// Declares every catalogued sample in the bank, with its gain group. False when the bank is full.
+// How a sample of a kind is held once loaded.
+Keeping keepingFor(SampleKind kind);
+// Declares every catalogued sample in the bank, with its gain group and keeping. False when the bank
+// is full.
 bool declareSamples(const SoundCatalogue& catalogue, SampleBank& bank);
 
 class SampleLoader {
