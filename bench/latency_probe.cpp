@@ -14,6 +14,8 @@
 // --tap times a tap whose action fires on its release instead: the finger goes down on the first
 // KIND, stays a moment, and the time runs from the push of its release (--open KIND first taps what
 // shows it, `--open o_ses_acma_dugme --tap b_ses_51` a kit hit of the voice browser).
+// --cold keeps no sample unpacked once it is silent, so every press unpacks its note: the first
+// press of a note not played for a while.
 // The device's late callbacks (a gap over 1.5 periods) and the machine's load close the report.
 
 #include <SDL2/SDL.h>
@@ -22,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -201,9 +204,11 @@ int main(int argc, char** argv) {
   std::string screen = "room261";
   bool fullscreen = false;
   std::string openKind, tapKind;
+  bool cold = false;
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
     if (option == "--fullscreen") fullscreen = true;
+    if (option == "--cold") cold = true;
     if (i + 1 >= argc) continue;
     if (option == "--presses") presses = std::atoi(argv[++i]);
     if (option == "--audio-buffer") bufferFrames = std::atoi(argv[++i]);
@@ -214,6 +219,11 @@ int main(int argc, char** argv) {
   bench::useProbeDrivers();
   bench::ProbeApp app;
   if (!app.assemble()) return 1;
+  if (cold) {
+    audio::MixerConfig config;
+    config.idleUnpackedBytes = 0;
+    app.mixer = std::make_unique<audio::Mixer>(app.bank, config);
+  }
   std::size_t failed = app.loadEverySound();
   if (failed) std::fprintf(stderr, "latency_probe: %zu sounds did not load\n", failed);
 
