@@ -1,7 +1,6 @@
 #include "platform/sdl/audio_device.hpp"
 
 #include <SDL2/SDL.h>
-
 #include <pthread.h>
 #include <sched.h>
 
