@@ -3,9 +3,12 @@
 // half periods after the one before it left the device's buffer short, which a player hears as a
 // click or a gap. Counted on the audio thread with nothing but atomics.
 
+#include <stdlib.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 
 namespace velmo::bench {
 
@@ -31,6 +34,15 @@ class CallbackGaps {
   std::int64_t callbacks() const { return callbacks_.load(std::memory_order_relaxed); }
   double worstPeriods(std::int64_t periodNs) const {
     return static_cast<double>(worstNs_.load(std::memory_order_relaxed)) / static_cast<double>(periodNs);
+  }
+  // The report's line, with the machine's load (its one-minute average).
+  void print(std::int64_t periodNs) const {
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
+    std::printf(
+        "  audio: %lld late callbacks of %lld (a gap over 1.5 periods; worst gap %.1f periods); machine load "
+        "%.1f\n",
+        static_cast<long long>(late()), static_cast<long long>(callbacks()), worstPeriods(periodNs), load[0]);
   }
 
  private:

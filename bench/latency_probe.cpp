@@ -317,12 +317,6 @@ int main(int argc, char** argv) {
   std::printf("  goal: p99 at most one frame and one buffer, %.1f ms: %s\n", goal,
               p99 <= goal ? "met" : "missed");
   const auto periodNs = static_cast<std::int64_t>(nominalMs * 1e6);
-  double load[3] = {0, 0, 0};
-  getloadavg(load, 3);
-  std::printf(
-      "  audio: %lld late callbacks of %lld (a gap over 1.5 periods; worst gap %.1f periods); machine load "
-      "%.1f\n",
-      static_cast<long long>(onsets.gaps.late()), static_cast<long long>(onsets.gaps.callbacks()),
-      onsets.gaps.worstPeriods(periodNs), load[0]);
+  onsets.gaps.print(periodNs);
   return 0;
 }

@@ -266,12 +266,6 @@ int main(int argc, char** argv) {
   }
   const std::int64_t periodNs =
       static_cast<std::int64_t>(device->bufferFrames()) * 1000000000LL / device->sampleRate();
-  double load[3] = {0, 0, 0};
-  getloadavg(load, 3);
-  std::printf(
-      "  audio: %lld late callbacks of %lld (a gap over 1.5 periods; worst gap %.1f periods); machine load "
-      "%.1f\n",
-      static_cast<long long>(gaps.gaps.late()), static_cast<long long>(gaps.gaps.callbacks()),
-      gaps.gaps.worstPeriods(periodNs), load[0]);
+  gaps.gaps.print(periodNs);
   return 0;
 }
