@@ -26,19 +26,23 @@ SampleLoader::SampleLoader(SampleBank& bank, std::string directory, Reporter rep
 
 SampleLoader::~SampleLoader() {
   stopping_.store(true, std::memory_order_relaxed);
-  if (worker_.joinable()) worker_.join();
+  wait();
 }
 
 void SampleLoader::start() {
-  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+  if (!workers_.empty()) return;
+  for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { run(); });
 }
 
 void SampleLoader::wait() {
-  if (worker_.joinable()) worker_.join();
+  for (std::thread& worker : workers_)
+    if (worker.joinable()) worker.join();
 }
 
 void SampleLoader::run() {
-  for (std::size_t i = 0; i < total_ && !stopping_.load(std::memory_order_relaxed); ++i) {
+  while (!stopping_.load(std::memory_order_relaxed)) {
+    const std::size_t i = next_.fetch_add(1, std::memory_order_relaxed);
+    if (i >= total_) return;
     auto id = static_cast<SampleId>(i);
     std::string why;
     if (!loadOne(id, why)) {
