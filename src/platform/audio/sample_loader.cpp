@@ -26,23 +26,19 @@ SampleLoader::SampleLoader(SampleBank& bank, std::string directory, Reporter rep
 
 SampleLoader::~SampleLoader() {
   stopping_.store(true, std::memory_order_relaxed);
-  wait();
+  if (worker_.joinable()) worker_.join();
 }
 
 void SampleLoader::start() {
-  if (!workers_.empty()) return;
-  for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { run(); });
+  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
 }
 
 void SampleLoader::wait() {
-  for (std::thread& worker : workers_)
-    if (worker.joinable()) worker.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void SampleLoader::run() {
-  while (!stopping_.load(std::memory_order_relaxed)) {
-    const std::size_t i = next_.fetch_add(1, std::memory_order_relaxed);
-    if (i >= total_) return;
+  for (std::size_t i = 0; i < total_ && !stopping_.load(std::memory_order_relaxed); ++i) {
     auto id = static_cast<SampleId>(i);
     std::string why;
     if (!loadOne(id, why)) {

@@ -1,8 +1,7 @@
 #pragma once
-// Fills the sample bank from the baked sound files, <directory>/<name>.wav, on worker threads of its
-// own (a few: the notes and loops are packed as they load, which is most of the work), so the app can
-// show its loading screen meanwhile and ask how far it has got. Each sample is published whole (the
-// bank's install), so the audio thread never sees one half-read.
+// Fills the sample bank from the baked sound files, <directory>/<name>.wav, on a worker thread of its
+// own, so the app can show its loading screen meanwhile and ask how far it has got. Each sample is
+// published whole (the bank's install), so the audio thread never sees one half-read.
 
 #include <atomic>
 #include <cstddef>
@@ -10,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 #include "platform/audio/sample_bank.hpp"
 #include "platform/audio/sound_catalogue.hpp"
@@ -25,8 +23,7 @@ bool declareSamples(const SoundCatalogue& catalogue, SampleBank& bank);
 
 class SampleLoader {
  public:
-  // Told once for each sample that could not be loaded, on one of the loader's threads: its name and
-  // why.
+  // Told once for each sample that could not be loaded, on the loader's thread: its name and why.
   using Reporter = std::function<void(std::string_view name, const std::string& why)>;
 
   // Will load every sample declared in `bank` now; names declared later are not its business.
@@ -36,9 +33,7 @@ class SampleLoader {
   SampleLoader(const SampleLoader&) = delete;
   SampleLoader& operator=(const SampleLoader&) = delete;
 
-  static constexpr int kWorkers = 3;
-
-  // Starts the worker threads (once).
+  // Starts the worker thread (once).
   void start();
   // Blocks until every sample has been tried.
   void wait();
@@ -60,8 +55,7 @@ class SampleLoader {
   std::atomic<std::size_t> tried_{0};
   std::atomic<std::size_t> failed_{0};
   std::atomic<bool> stopping_{false};
-  std::atomic<std::size_t> next_{0};  // the next sample a worker takes
-  std::vector<std::thread> workers_;
+  std::thread worker_;
 };
 
 }  // namespace velmo::audio
