@@ -8,9 +8,15 @@
 // buffer and the buffer itself.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" latency_probe [--presses N] [--audio-buffer FRAMES]
-//            [--screen NAME] [--fullscreen]
+//            [--screen NAME] [--fullscreen] [--open KIND] [--tap KIND]
 //
 // --fullscreen fills the display (1920 x 1080 scales the layer by 2.25, not 2).
+// --tap times a tap whose action fires on its release instead: the finger goes down on the first
+// KIND, stays a moment, and the time runs from the push of its release (--open KIND first taps what
+// shows it, `--open o_ses_acma_dugme --tap b_ses_51` a kit hit of the voice browser).
+// --cold keeps no sample unpacked once it is silent, so every press unpacks its note: the first
+// press of a note not played for a while.
+// The device's late callbacks (a gap over 1.5 periods) and the machine's load close the report.
 
 #include <SDL2/SDL.h>
 
@@ -18,11 +24,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "callback_gaps.hpp"
 #include "percentile.hpp"
 #include "platform/sdl/audio_device.hpp"
 #include "platform/sdl/desktop_loop.hpp"
@@ -86,7 +94,8 @@ class OnsetClock : public sdl::MixObserver {
   static void onset(void* self, audio::SoundHandle, std::size_t) noexcept {
     static_cast<OnsetClock*>(self)->pending_ = true;
   }
-  void mixed(const float*, std::size_t) noexcept override {
+  void mixed(const float*, std::size_t frames) noexcept override {
+    gaps.tick(static_cast<std::int64_t>(frames) * 1000000000LL / sdl::AudioDevice::kSampleRate);
     std::int64_t now = nowNanoseconds();
     if (last_ != 0) {
       spanNs_.store(spanNs_.load(std::memory_order_relaxed) + (now - last_), std::memory_order_relaxed);
@@ -103,6 +112,7 @@ class OnsetClock : public sdl::MixObserver {
     return n ? static_cast<double>(spanNs_.load(std::memory_order_relaxed)) / 1e6 / static_cast<double>(n)
              : 0;
   }
+  bench::CallbackGaps gaps;
 
  private:
   bool pending_ = false;  // audio thread only
@@ -134,8 +144,14 @@ struct Samples {
   std::vector<double> handed, toPlay, toPublish;  // milliseconds after the push
 };
 
-// Presses the key at random moments, one at a time, and ends the loop when done.
-void press(int presses, Samples& out, int& lost) {
+// Where a tap goes, when the probe times taps rather than key presses.
+struct TapAt {
+  bool tapping = false;
+  double x = 0, y = 0;  // in the layer
+};
+
+// Presses the key (or taps) at random moments, one at a time, and ends the loop when done.
+void press(int presses, Samples& out, int& lost, const TapAt& tap, sdl::DesktopWindow& window) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> gapMicros(40000, 120000);
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // the window and the device settle
@@ -144,15 +160,28 @@ void press(int presses, Samples& out, int& lost) {
     stamps.played.store(0);
     stamps.published.store(0);
     stamps.heard.store(0);
-    stamps.armed.store(true);
-    std::int64_t pushed = nowNanoseconds();
-    SDL_Event down = keyEvent(SDL_KEYDOWN);
-    SDL_PushEvent(&down);
-    bool heard = waitFor([] { return stamps.heard.load() != 0; }, std::chrono::milliseconds(500));
-    stamps.armed.store(false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // held for a moment, as a finger would
-    SDL_Event up = keyEvent(SDL_KEYUP);
-    SDL_PushEvent(&up);
+    std::int64_t pushed = 0;
+    bool heard = false;
+    if (tap.tapping) {
+      // Pushed on the window's event queue from this thread, as the key events are.
+      window.sendPointer(0, sdl::PointerAction::Down, tap.x, tap.y);
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));  // held for a moment, as a finger would
+      stamps.armed.store(true);
+      pushed = nowNanoseconds();
+      window.sendPointer(0, sdl::PointerAction::Up, tap.x, tap.y);
+      heard = waitFor([] { return stamps.heard.load() != 0; }, std::chrono::milliseconds(500));
+      stamps.armed.store(false);
+    } else {
+      stamps.armed.store(true);
+      pushed = nowNanoseconds();
+      SDL_Event down = keyEvent(SDL_KEYDOWN);
+      SDL_PushEvent(&down);
+      heard = waitFor([] { return stamps.heard.load() != 0; }, std::chrono::milliseconds(500));
+      stamps.armed.store(false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));  // held for a moment, as a finger would
+      SDL_Event up = keyEvent(SDL_KEYUP);
+      SDL_PushEvent(&up);
+    }
     if (!heard) {
       ++lost;
       continue;
@@ -176,17 +205,27 @@ int main(int argc, char** argv) {
   int bufferFrames = 256;
   std::string screen = "room261";
   bool fullscreen = false;
+  std::string openKind, tapKind;
+  bool cold = false;
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
     if (option == "--fullscreen") fullscreen = true;
+    if (option == "--cold") cold = true;
     if (i + 1 >= argc) continue;
     if (option == "--presses") presses = std::atoi(argv[++i]);
     if (option == "--audio-buffer") bufferFrames = std::atoi(argv[++i]);
     if (option == "--screen") screen = argv[++i];
+    if (option == "--open") openKind = argv[++i];
+    if (option == "--tap") tapKind = argv[++i];
   }
   bench::useProbeDrivers();
   bench::ProbeApp app;
   if (!app.assemble()) return 1;
+  if (cold) {
+    audio::MixerConfig config;
+    config.idleUnpackedBytes = 0;
+    app.mixer = std::make_unique<audio::Mixer>(app.bank, config);
+  }
   std::size_t failed = app.loadEverySound();
   if (failed) std::fprintf(stderr, "latency_probe: %zu sounds did not load\n", failed);
 
@@ -213,9 +252,41 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "latency_probe: no window: %s\n", error.c_str());
     return 1;
   }
+  TapAt tap;
+  if (!tapKind.empty()) {
+    auto centreOf = [&world](const std::string& kind, double& x, double& y) {
+      core::Instance* i = world.first(kind);
+      core::Box b = i ? i->box() : core::Box{};
+      x = b.centre.x;
+      y = b.centre.y;
+      return b.valid;
+    };
+    auto frames = [&window](int n) {
+      for (int k = 0; k < n && window->runFrame(); ++k) {
+      }
+    };
+    frames(120);
+    double x = 0, y = 0;
+    if (!openKind.empty()) {
+      if (!centreOf(openKind, x, y)) {
+        std::fprintf(stderr, "latency_probe: no %s to open\n", openKind.c_str());
+        return 1;
+      }
+      window->sendPointer(0, sdl::PointerAction::Down, x, y);
+      frames(6);
+      window->sendPointer(0, sdl::PointerAction::Up, x, y);
+      frames(120);
+    }
+    if (!centreOf(tapKind, x, y)) {
+      std::fprintf(stderr, "latency_probe: no %s to tap\n", tapKind.c_str());
+      return 1;
+    }
+    tap = TapAt{true, x, y};
+  }
+  onsets.gaps.start();
   Samples samples;
   int lost = 0;
-  std::thread presser(press, presses, std::ref(samples), std::ref(lost));
+  std::thread presser(press, presses, std::ref(samples), std::ref(lost), std::cref(tap), std::ref(*window));
   int code = window->run();
   presser.join();
   if (code != 0) return code;
@@ -228,10 +299,12 @@ int main(int argc, char** argv) {
   double goal = frameMs + nominalMs;
   double p99 = bench::percentile(total, 0.99);
   std::printf(
-      "latency_probe: %s, %zu presses (%d unheard), video %s, renderer software unless SDL_RENDER_DRIVER, "
+      "latency_probe: %s%s%s, %zu presses (%d unheard), video %s, renderer software unless "
+      "SDL_RENDER_DRIVER, "
       "audio %s, %d frames at %d Hz (%.2f ms; the device's callbacks came every %.2f ms)\n",
-      screen.c_str(), total.size(), lost, SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?",
-      device->driver(), device->bufferFrames(), device->sampleRate(), nominalMs, periodMs);
+      screen.c_str(), tapKind.empty() ? "" : ", release of a tap on ", tapKind.c_str(), total.size(), lost,
+      SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?", device->driver(),
+      device->bufferFrames(), device->sampleRate(), nominalMs, periodMs);
   std::printf("  key to heard:        p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
               bench::percentile(total, 0.5), p99, bench::percentile(total, 1));
   std::printf("  key to play():       p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
@@ -245,5 +318,7 @@ int main(int argc, char** argv) {
               bench::percentile(samples.handed, 1));
   std::printf("  goal: p99 at most one frame and one buffer, %.1f ms: %s\n", goal,
               p99 <= goal ? "met" : "missed");
+  const auto periodNs = static_cast<std::int64_t>(nominalMs * 1e6);
+  onsets.gaps.print(periodNs);
   return 0;
 }

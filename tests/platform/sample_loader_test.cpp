@@ -71,19 +71,30 @@ class SampleLoaderTest : public ::testing::Test {
 
 TEST_F(SampleLoaderTest, LoadsEachFileWholeAtItsOwnRateAndChannels) {
   LoadedBank loaded(dir.path());
-  const SampleData* data = loaded.bank.data(*loaded.bank.find("tone"));
+  // Notes and loops are kept packed until they are about to play, and unpack to the very same PCM.
+  const SampleId toneId = *loaded.bank.find("tone");
+  EXPECT_TRUE(loaded.bank.isLoaded(toneId));
+  EXPECT_EQ(loaded.bank.data(toneId), nullptr);
+  const SampleData* data = loaded.bank.unpack(toneId);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->channels, 1);
   EXPECT_EQ(data->sampleRate, 48000);
   ASSERT_EQ(data->frames, tone.size());
   for (std::size_t i = 0; i < tone.size(); ++i) ASSERT_FLOAT_EQ(data->at(i, 0), tone[i] / 32768.0f) << i;
 
-  const SampleData* wide = loaded.bank.data(*loaded.bank.find("wide"));
+  const SampleId wideId = *loaded.bank.find("wide");
+  EXPECT_TRUE(loaded.bank.isLoaded(wideId));
+  EXPECT_EQ(loaded.bank.data(wideId), nullptr);
+  const SampleData* wide = loaded.bank.unpack(wideId);
   ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(loaded.bank.data(wideId), wide);
   EXPECT_EQ(wide->channels, 2);
   EXPECT_EQ(wide->sampleRate, 44100);
   EXPECT_EQ(wide->frames, 300u);
-  EXPECT_EQ(loaded.bank.group(*loaded.bank.find("wide")), GainGroup::Rhythm);
+  const std::vector<short> expected = ramp(2 * 300);
+  EXPECT_TRUE(std::equal(wide->pcm.begin(), wide->pcm.end(), expected.begin(), expected.end()));
+  EXPECT_EQ(loaded.bank.group(wideId), GainGroup::Rhythm);
+  EXPECT_EQ(loaded.bank.loadedCount(), 2u);
 }
 
 TEST_F(SampleLoaderTest, EveryFileThatCannotBeLoadedIsReportedOnceByName) {

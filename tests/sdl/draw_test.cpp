@@ -173,6 +173,28 @@ TEST_F(DrawTest, AlphaIsClampedAndPicturesWithoutAFileDrawNothingReportedOnce) {
   EXPECT_NE(reports[0].find("missing"), std::string::npos) << reports[0];
 }
 
+// A panel's pictures go once no frame has drawn them for a while; one still on screen stays, even
+// when nothing paints it again; one that comes back is loaded again and draws as before.
+TEST_F(DrawTest, PicturesNoFrameDrawsAreLetGoAndComeBackWhenDrawnAgain) {
+  list.push(gfx::Layer::World, sprite(box, 100, 100));
+  list.push(gfx::Layer::World, sprite(bar, 300, 300));
+  paint();
+  ASSERT_EQ(resources->pictures.loadedCount(), 2u);
+  gfx::DrawList standing;  // the box stays in the list, unpainted; the bar's panel has closed
+  standing.push(gfx::Layer::World, sprite(box, 100, 100));
+  std::size_t released = 0;
+  for (std::int64_t i = 0; i < PictureTextures::kKeepFrames; ++i)
+    released += resources->pictures.frameShown(standing);
+  EXPECT_EQ(released, 0u);
+  released += resources->pictures.frameShown(standing);
+  EXPECT_EQ(released, 1u);
+  EXPECT_EQ(resources->pictures.loadedCount(), 1u);
+  paint();  // the bar again
+  EXPECT_EQ(resources->pictures.loadedCount(), 2u);
+  expectColour(at(320, 305), kRed, "the bar's left half, loaded again");
+  EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(DrawTest, OverlayIsPaintedAfterTheWorldWhateverThePushOrder) {
   gfx::RectCommand cover{350, 200, 450, 280, 0x00FF00, 1, false};
   list.push(gfx::Layer::Overlay, cover);

@@ -68,6 +68,7 @@ class FramePacerTest : public ::testing::Test {
       for (int i = 0; i < due; ++i) {
         world_->frame();
         frameStarts.push_back(now);
+        pacer.inputStillQueued(world_->pointers().transitionQueued() || world_->keys().transitionQueued());
       }
     }
   }
@@ -114,7 +115,39 @@ TEST_F(FramePacerTest, APressAndReleaseBetweenTwoFramesArePressedInOneAndRelease
   ASSERT_GE(frameStarts.size(), 3u);
   EXPECT_GE(frameStarts[1] - frameStarts[0], 4 - 0.05);  // never closer than the minimum gap
   EXPECT_LT(frameStarts[1], 22);                         // but started early
+  // The release the queue held back gets an early frame of its own, the minimum gap later.
+  EXPECT_GE(frameStarts[2] - frameStarts[1], 4 - 0.05);
+  EXPECT_LT(frameStarts[2], 26);
   EXPECT_EQ(trace.lines, (std::vector<std::string>{"F2 press 96", "F3 release 96"}));
+}
+
+TEST_F(FramePacerTest, AReleaseStartsTheNextFrameEarlyIsReleasedInItAndTimersRunOnce) {
+  // A second of taps whose press and release each fall in a period of their own, well before its
+  // deadline: every release frame starts early too.
+  std::vector<double> releases;
+  for (int k = 1; k < 58; k += 3) {
+    key(k * 1000.0 / 60 + 5, true);
+    releases.push_back((k + 1) * 1000.0 / 60 + 5);
+    key(releases.back(), false);
+  }
+  runUntil(1050 - 0.05);
+  EXPECT_EQ(frameStarts.size(), 62u);
+  EXPECT_EQ(trace.timerFires, 62);
+  EXPECT_EQ(world_->frameNumber(), 62);
+  for (std::size_t i = 1; i < frameStarts.size(); ++i)
+    EXPECT_GE(frameStarts[i] - frameStarts[i - 1], 4 - 0.05);
+  // Each release is seen in the frame that started at once for it, and only there.
+  int seen = 0;
+  for (const std::string& line : trace.lines) {
+    if (line.find("release") == std::string::npos) continue;
+    const int frame = std::stoi(line.substr(1));
+    ASSERT_LT(static_cast<std::size_t>(seen), releases.size());
+    EXPECT_NEAR(frameStarts[static_cast<std::size_t>(frame - 1)], releases[static_cast<std::size_t>(seen)],
+                0.15)
+        << line;
+    ++seen;
+  }
+  EXPECT_EQ(static_cast<std::size_t>(seen), releases.size());
 }
 
 TEST_F(FramePacerTest, AFrameStartedEarlyTakesItsDeadlinesPlaceAndRunsTimersOnce) {
@@ -123,10 +156,12 @@ TEST_F(FramePacerTest, AFrameStartedEarlyTakesItsDeadlinesPlaceAndRunsTimersOnce
     key(k * 1000.0 / 60 + 6, true);
     key(k * 1000.0 / 60 + 9, false);
   }
-  runUntil(1000 - 0.05);
-  EXPECT_EQ(frameStarts.size(), 60u);  // 60 frames a second all the same
-  EXPECT_EQ(trace.timerFires, 60);     // one tick of the timer per frame, early or not
-  EXPECT_EQ(world_->frameNumber(), 60);
+  // Each early frame took a later deadline's place: once the input has stopped, the frames run are
+  // exactly the deadlines passed, 62 by 1050 ms.
+  runUntil(1050 - 0.05);
+  EXPECT_EQ(frameStarts.size(), 62u);  // 60 frames a second all the same
+  EXPECT_EQ(trace.timerFires, 62);     // one tick of the timer per frame, early or not
+  EXPECT_EQ(world_->frameNumber(), 62);
   for (std::size_t i = 1; i < frameStarts.size(); ++i)
     EXPECT_GE(frameStarts[i] - frameStarts[i - 1], 4 - 0.05);
   EXPECT_EQ(std::count_if(trace.lines.begin(), trace.lines.end(),
@@ -140,8 +175,8 @@ TEST_F(FramePacerTest, WithNoPressItWaitsForTheDeadline) {
   EXPECT_EQ(pacer.wakeTime(), pacer.clock().nextDeadline());
   InputEvent move;
   move.type = InputEvent::Type::PointerMove;
-  pacer.inputArrived(move);  // only a press starts a frame early
-  EXPECT_FALSE(pacer.pressWaiting());
+  pacer.inputArrived(move);  // only a press or a release starts a frame early
+  EXPECT_FALSE(pacer.changeWaiting());
   runUntil(20);
   ASSERT_EQ(frameStarts.size(), 1u);
   EXPECT_NEAR(frameStarts[0], 1000.0 / 60, 0.15);

@@ -19,7 +19,7 @@ std::size_t framesFor(double seconds, double rate) {
 
 }  // namespace
 
-Mixer::Mixer(const SampleBank& bank, MixerConfig config)
+Mixer::Mixer(SampleBank& bank, MixerConfig config)
     : bank_(bank),
       config_(config),
       mirror_(config.voices),
@@ -90,7 +90,7 @@ SoundHandle Mixer::play(std::string_view sample, int priority, bool loop, std::o
     if (reportedUnknown_.insert(std::string(sample)).second) report(sample, SampleProblem::Unknown);
     return handle;
   }
-  const SampleData* data = bank_.data(*id);
+  const SampleData* data = playable(*id);
   if (data == nullptr) {
     if (reportedNotLoaded_.size() <= *id) reportedNotLoaded_.resize(*id + 1, false);
     if (!reportedNotLoaded_[*id]) {
@@ -198,8 +198,48 @@ bool Mixer::isPlaying(SoundHandle handle) const {
   return i != mirror_.size() && live(i);
 }
 
+const SampleData* Mixer::playable(SampleId id) {
+  const SampleData* data = bank_.unpack(id);
+  if (data == nullptr || !bank_.keptPacked(id)) return data;
+  auto it =
+      std::find_if(unpacked_.begin(), unpacked_.end(), [id](const Unpacked& u) { return u.sample == id; });
+  if (it == unpacked_.end())
+    it = unpacked_.insert(unpacked_.end(), Unpacked{id, 0, data->pcm.size() * sizeof(data->pcm[0])});
+  it->age = nextAge_;  // the play about to start
+  return data;
+}
+
+bool Mixer::sounding(SampleId id) const {
+  for (std::size_t i = 0; i < mirror_.size(); ++i)
+    if (mirror_[i].sample == id && live(i)) return true;
+  return false;
+}
+
+void Mixer::packIdle() {
+  const std::uint64_t mixed = mixedFrames_.load(std::memory_order_acquire);
+  std::erase_if(retired_, [mixed](const Retired& r) { return mixed >= r.freeAt; });
+  std::size_t held = 0;
+  for (const Unpacked& u : unpacked_) held += u.bytes;
+  if (held <= config_.idleUnpackedBytes) return;
+  // Over the budget: what sounds stays, and of the rest the most recently started, while they fit.
+  std::sort(unpacked_.begin(), unpacked_.end(),
+            [](const Unpacked& a, const Unpacked& b) { return a.age > b.age; });
+  const std::uint64_t freeAt = mixed + framesFor(config_.freeAfterSeconds, outputRate());
+  std::size_t kept = 0;
+  std::erase_if(unpacked_, [&](const Unpacked& u) {
+    if (sounding(u.sample)) return false;
+    if (kept + u.bytes <= config_.idleUnpackedBytes) {
+      kept += u.bytes;
+      return false;
+    }
+    retired_.push_back({bank_.repack(u.sample), freeAt});
+    return true;
+  });
+}
+
 void Mixer::endFrame() {
   commands_.publish();
+  packIdle();
 }
 
 std::size_t Mixer::playingCount() const {
@@ -303,6 +343,7 @@ void Mixer::mix(float* interleaved, std::size_t frames) noexcept {
     mixBlock(interleaved + done * kChannels, n, done);
     done += n;
   }
+  mixedFrames_.store(mixedFrames_.load(std::memory_order_relaxed) + frames, std::memory_order_release);
 }
 
 void Mixer::mixBlock(float* out, std::size_t frames, std::size_t firstFrame) noexcept {

@@ -14,6 +14,9 @@
 // Everything is allocated at construction. The command ring is large enough for many frames of busy
 // play; should it still fill (no mix() running for a long time), the frame's batch is handed over
 // early and, if that does not help, commands are dropped and counted (droppedCommands()).
+// A packed sample (see SampleBank) is unpacked by the play() that starts it, on the frame thread, so
+// the voice starts in the same frame; endFrame() packs away those no longer needed.
+//
 // Stop the device before the mixer goes; the bank must outlive the mixer.
 
 #include <atomic>
@@ -46,6 +49,13 @@ struct MixerConfig {
   double cutFadeSeconds = 0.003;        // the fade on stop, steal and stop-all
   double pauseFadeSeconds = 0.005;      // the fade on pause and resume
   std::size_t blockFrames = 512;        // mix() works in blocks of at most this many frames
+  // Packed samples (notes and rhythm loops) stay unpacked while they play, and so do those played
+  // last, up to this many bytes of PCM: the notes of the voices in use and the rhythms just left
+  // unpack nothing when they come again.
+  std::size_t idleUnpackedBytes = std::size_t{40} << 20;
+  // PCM packed away is freed once the audio thread has mixed this long since: long past any fade of
+  // a voice that still read it.
+  double freeAfterSeconds = 0.25;
 };
 
 enum class SampleProblem { Unknown, NotLoaded };
@@ -60,7 +70,7 @@ class Mixer final : public Sound {
  public:
   static constexpr int kChannels = 2;
 
-  explicit Mixer(const SampleBank& bank, MixerConfig config = {});
+  explicit Mixer(SampleBank& bank, MixerConfig config = {});
   ~Mixer() override;
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
@@ -96,6 +106,9 @@ class Mixer final : public Sound {
   std::size_t voiceCount() const { return mirror_.size(); }
   std::size_t playingCount() const;
   std::uint64_t droppedCommands() const { return dropped_; }
+  // Packed samples unpacked now, and the PCM packed away but not yet freed.
+  std::size_t unpackedCount() const { return unpacked_.size(); }
+  std::size_t retiredCount() const { return retired_.size(); }
 
  private:
   // What the frame thread believes a voice holds.
@@ -114,7 +127,22 @@ class Mixer final : public Sound {
   using NameMap = std::unordered_map<std::string, SampleId, NameHash, std::equal_to<>>;
   using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
 
+  // An unpacked packed sample, and the play sequence number of its last start.
+  struct Unpacked {
+    SampleId sample;
+    std::uint64_t age;
+    std::size_t bytes;
+  };
+  // PCM packed away, and the count of mixed frames after which no voice can be reading it.
+  struct Retired {
+    std::unique_ptr<const SampleData> pcm;
+    std::uint64_t freeAt;
+  };
+
   std::optional<SampleId> lookup(std::string_view name);
+  const SampleData* playable(SampleId id);
+  bool sounding(SampleId id) const;
+  void packIdle();
   bool live(std::size_t slot) const;
   std::size_t findSlot(SoundHandle handle) const;  // mirror_.size() when not found
   std::optional<std::size_t> chooseSlot(int priority) const;
@@ -126,7 +154,7 @@ class Mixer final : public Sound {
   void cut(MixerVoice& voice) noexcept;
   void mixBlock(float* out, std::size_t frames, std::size_t firstFrame) noexcept;
 
-  const SampleBank& bank_;
+  SampleBank& bank_;
   MixerConfig config_;
 
   // Frame thread.
@@ -139,6 +167,8 @@ class Mixer final : public Sound {
   SoundHandle nextHandle_ = 1;
   std::uint64_t nextAge_ = 1;
   std::uint64_t dropped_ = 0;
+  std::vector<Unpacked> unpacked_;
+  std::vector<Retired> retired_;
 
   // Between the threads.
   SpscQueue<MixerCommand> commands_;
@@ -146,6 +176,7 @@ class Mixer final : public Sound {
   std::atomic<double> outputRate_;
   std::atomic<OnsetObserver> onset_{nullptr};
   std::atomic<void*> onsetContext_{nullptr};
+  std::atomic<std::uint64_t> mixedFrames_{0};  // written by the audio thread alone
 
   // Audio thread.
   std::vector<MixerVoice> voices_;  // indexed like mirror_

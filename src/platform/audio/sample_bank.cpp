@@ -49,12 +49,13 @@ SampleBank::SampleBank(std::size_t capacity) : capacity_(capacity), entries_(new
 
 SampleBank::~SampleBank() = default;
 
-std::optional<SampleId> SampleBank::declare(std::string_view name, GainGroup group) {
+std::optional<SampleId> SampleBank::declare(std::string_view name, GainGroup group, Keeping keeping) {
   if (auto id = find(name)) return id;
   std::size_t n = count_.load(std::memory_order_relaxed);
   if (n >= capacity_) return std::nullopt;
   entries_[n].name = std::string(name);
   entries_[n].group = group;
+  entries_[n].keeping = keeping;
   count_.store(n + 1, std::memory_order_release);  // the name is complete before anyone can see it
   return static_cast<SampleId>(n);
 }
@@ -79,15 +80,16 @@ const SampleData* SampleBank::data(SampleId id) const {
   return entries_[id].data.load(std::memory_order_acquire);
 }
 
+bool SampleBank::isLoaded(SampleId id) const {
+  if (id >= size()) return false;
+  return data(id) != nullptr || entries_[id].packed.load(std::memory_order_acquire) != nullptr;
+}
+
 bool SampleBank::install(SampleId id, std::span<const float> interleaved, int channels, double sampleRate) {
   if (id >= size() || !validShape(interleaved.size(), channels, sampleRate)) return false;
-  auto sample = std::make_unique<SampleData>();
-  sample->pcm.resize(interleaved.size());
-  std::transform(interleaved.begin(), interleaved.end(), sample->pcm.begin(), toInt16);
-  sample->frames = interleaved.size() / static_cast<std::size_t>(channels);
-  sample->channels = channels;
-  sample->sampleRate = sampleRate;
-  return publish(id, std::move(sample));
+  std::vector<std::int16_t> pcm(interleaved.size());
+  std::transform(interleaved.begin(), interleaved.end(), pcm.begin(), toInt16);
+  return install(id, std::move(pcm), channels, sampleRate);
 }
 
 bool SampleBank::install(SampleId id, std::span<const std::int16_t> interleaved, int channels,
@@ -98,6 +100,11 @@ bool SampleBank::install(SampleId id, std::span<const std::int16_t> interleaved,
 bool SampleBank::install(SampleId id, std::vector<std::int16_t>&& interleaved, int channels,
                          double sampleRate) {
   if (id >= size() || !validShape(interleaved.size(), channels, sampleRate)) return false;
+  if (entries_[id].keeping == Keeping::Packed) {
+    auto packed = std::make_unique<PackedPcm>();
+    // A rate FLAC cannot carry keeps the sample whole.
+    if (packPcm(interleaved, channels, sampleRate, *packed)) return publishPacked(id, std::move(packed));
+  }
   auto sample = std::make_unique<SampleData>();
   sample->frames = interleaved.size() / static_cast<std::size_t>(channels);
   sample->pcm = std::move(interleaved);
@@ -127,9 +134,65 @@ bool SampleBank::publish(SampleId id, std::unique_ptr<SampleData> sample) {
     byContent_.emplace(hash, raw);
     owned_.push_back(std::move(sample));
   }
-  const SampleData* previous = entries_[id].data.exchange(raw, std::memory_order_acq_rel);
-  if (previous == nullptr) loaded_.fetch_add(1, std::memory_order_release);
+  const bool wasLoaded = isLoaded(id);
+  entries_[id].data.store(raw, std::memory_order_release);
+  countLoaded(wasLoaded);
   return true;
+}
+
+bool SampleBank::publishPacked(SampleId id, std::unique_ptr<PackedPcm> packed) {
+  std::lock_guard lock(installMutex_);
+  const bool wasLoaded = isLoaded(id);
+  entries_[id].packed.store(packed.get(), std::memory_order_release);
+  ownedPacked_.push_back(std::move(packed));
+  countLoaded(wasLoaded);
+  return true;
+}
+
+void SampleBank::countLoaded(bool wasLoaded) {
+  if (!wasLoaded) loaded_.fetch_add(1, std::memory_order_release);
+}
+
+const SampleData* SampleBank::unpack(SampleId id) {
+  if (id >= size()) return nullptr;
+  if (const SampleData* whole = data(id)) return whole;
+  Entry& entry = entries_[id];
+  const PackedPcm* packed = entry.packed.load(std::memory_order_acquire);
+  if (packed == nullptr) return nullptr;
+  auto sample = std::make_unique<SampleData>();
+  if (!unpackPcm(*packed, sample->pcm)) return nullptr;
+  sample->frames = packed->frames;
+  sample->channels = packed->channels;
+  sample->sampleRate = packed->sampleRate;
+  lockInMemory(sample->pcm);
+  entry.unpacked = std::move(sample);
+  entry.data.store(entry.unpacked.get(), std::memory_order_release);
+  return entry.unpacked.get();
+}
+
+std::unique_ptr<const SampleData> SampleBank::repack(SampleId id) {
+  if (id >= size() || !entries_[id].unpacked) return nullptr;
+  Entry& entry = entries_[id];
+  entry.data.store(nullptr, std::memory_order_release);
+  return std::move(entry.unpacked);
+}
+
+std::size_t SampleBank::wholeBytes() const {
+  std::size_t sum = 0;
+  {
+    std::lock_guard lock(installMutex_);
+    for (const auto& sample : owned_) sum += sample->pcm.size() * sizeof(std::int16_t);
+  }
+  for (std::size_t i = 0; i < size(); ++i)
+    if (entries_[i].unpacked) sum += entries_[i].unpacked->pcm.size() * sizeof(std::int16_t);
+  return sum;
+}
+
+std::size_t SampleBank::packedBytes() const {
+  std::lock_guard lock(installMutex_);
+  std::size_t sum = 0;
+  for (const auto& packed : ownedPacked_) sum += packed->bytes.size();
+  return sum;
 }
 
 }  // namespace velmo::audio

@@ -2,6 +2,10 @@
 // Every sample the app may play: declared by name (with its gain group) up front, its PCM installed
 // later, possibly from a loader thread. The audio thread only ever sees a finished sample: the PCM is
 // converted first and then published with one atomic pointer store.
+//
+// A sample declared Packed (the notes and rhythm loops) is kept losslessly compressed once installed
+// and is unpacked on the frame thread when it is about to play (unpack), and packed away again when
+// the player no longer needs it (repack): only what sounds, and what sounded last, is held whole.
 
 #include <atomic>
 #include <cstddef>
@@ -15,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/packed_pcm.hpp"
 #include "platform/audio/sound.hpp"
 
 namespace velmo::audio {
@@ -42,6 +47,9 @@ struct SampleData {
   }
 };
 
+// How an installed sample is held: whole, ready to play, or compressed until it is about to.
+enum class Keeping { Whole, Packed };
+
 class SampleBank {
  public:
   // capacity: the most names the bank can hold (fixed, so that installs on another thread never race
@@ -51,9 +59,9 @@ class SampleBank {
   SampleBank(const SampleBank&) = delete;
   SampleBank& operator=(const SampleBank&) = delete;
 
-  // Declares a name (frame or setup thread). A name declared twice keeps its first id and group.
-  // Nothing when the bank is full.
-  std::optional<SampleId> declare(std::string_view name, GainGroup group);
+  // Declares a name (frame or setup thread). A name declared twice keeps its first id, group and
+  // keeping. Nothing when the bank is full.
+  std::optional<SampleId> declare(std::string_view name, GainGroup group, Keeping keeping = Keeping::Whole);
 
   std::optional<SampleId> find(std::string_view name) const;
   std::size_t size() const { return count_.load(std::memory_order_acquire); }
@@ -71,19 +79,38 @@ class SampleBank {
   // The same, taking the PCM's storage over instead of copying it.
   bool install(SampleId id, std::vector<std::int16_t>&& interleaved, int channels, double sampleRate);
 
-  // The published PCM, or null while not loaded. Safe on any thread, the audio thread included.
+  // The published PCM, or null while not loaded (or packed). Safe on any thread, the audio thread
+  // included.
   const SampleData* data(SampleId id) const;
-  bool isLoaded(SampleId id) const { return data(id) != nullptr; }
+  // Installed, whole or packed.
+  bool isLoaded(SampleId id) const;
   std::size_t loadedCount() const { return loaded_.load(std::memory_order_acquire); }
+
+  // The frame thread. The PCM to play: data(), after unpacking a packed sample if it must (null
+  // when not loaded, or when its packed stream is damaged).
+  const SampleData* unpack(SampleId id);
+  // Takes an unpacked packed sample's PCM back from the audio thread's view: data() is null again
+  // and the PCM is handed over, to be freed once no voice can be reading it. Null when there is
+  // nothing to take (a whole sample, or one not unpacked).
+  std::unique_ptr<const SampleData> repack(SampleId id);
+  bool keptPacked(SampleId id) const { return id < size() && entries_[id].keeping == Keeping::Packed; }
+  // Bytes held: whole PCM (unpacked packed samples included) and packed streams. The frame thread.
+  std::size_t wholeBytes() const;
+  std::size_t packedBytes() const;
 
  private:
   struct Entry {
     std::string name;
     GainGroup group = GainGroup::Notes;
+    Keeping keeping = Keeping::Whole;
     std::atomic<const SampleData*> data{nullptr};
+    std::atomic<const PackedPcm*> packed{nullptr};
+    std::unique_ptr<const SampleData> unpacked;  // the frame thread's: what data() shows of `packed`
   };
 
   bool publish(SampleId id, std::unique_ptr<SampleData> sample);
+  bool publishPacked(SampleId id, std::unique_ptr<PackedPcm> packed);
+  void countLoaded(bool wasLoaded);
   // An already published sample with the same PCM, rate and channels, or null. Under installMutex_.
   const SampleData* sameAs(const SampleData& sample, std::uint64_t hash) const;
 
@@ -91,8 +118,9 @@ class SampleBank {
   std::unique_ptr<Entry[]> entries_;
   std::atomic<std::size_t> count_{0};
   std::atomic<std::size_t> loaded_{0};
-  std::mutex installMutex_;                         // installers only; never taken by the audio thread
-  std::vector<std::unique_ptr<SampleData>> owned_;  // every PCM ever published, freed with the bank
+  mutable std::mutex installMutex_;                 // installers only; never taken by the audio thread
+  std::vector<std::unique_ptr<SampleData>> owned_;  // every whole PCM ever published, freed with the bank
+  std::vector<std::unique_ptr<PackedPcm>> ownedPacked_;
   std::unordered_multimap<std::uint64_t, const SampleData*> byContent_;  // owned_ by a hash of the PCM
 };
 

@@ -9,38 +9,60 @@
 
 namespace velmo::audio {
 
+// The notes and the rhythm loops are most of the library, seconds long each, and only a few of them
+// sound at a time: they are kept packed. The short hits, shouts and one-shots stay whole.
+Keeping keepingFor(SampleKind kind) {
+  return kind == SampleKind::Note || kind == SampleKind::Loop ? Keeping::Packed : Keeping::Whole;
+}
+
 bool declareSamples(const SoundCatalogue& catalogue, SampleBank& bank) {
   for (const CatalogueEntry& entry : catalogue.entries())
-    if (!bank.declare(entry.name, entry.group)) return false;
+    if (!bank.declare(entry.name, entry.group, keepingFor(entry.kind))) return false;
   return true;
 }
 
 SampleLoader::SampleLoader(SampleBank& bank, std::string directory, Reporter report)
-    : bank_(bank), directory_(std::move(directory)), report_(std::move(report)), total_(bank.size()) {}
+    : bank_(bank),
+      directory_(std::move(directory)),
+      report_(std::move(report)),
+      total_(bank.size()),
+      why_(total_) {}
 
 SampleLoader::~SampleLoader() {
   stopping_.store(true, std::memory_order_relaxed);
-  if (worker_.joinable()) worker_.join();
+  wait();
 }
 
 void SampleLoader::start() {
-  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+  if (!workers_.empty()) return;
+  for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { run(); });
 }
 
 void SampleLoader::wait() {
-  if (worker_.joinable()) worker_.join();
+  for (std::thread& worker : workers_)
+    if (worker.joinable()) worker.join();
 }
 
 void SampleLoader::run() {
-  for (std::size_t i = 0; i < total_ && !stopping_.load(std::memory_order_relaxed); ++i) {
+  while (!stopping_.load(std::memory_order_relaxed)) {
+    const std::size_t i = next_.fetch_add(1, std::memory_order_relaxed);
+    if (i >= total_) break;
     auto id = static_cast<SampleId>(i);
     std::string why;
     if (!loadOne(id, why)) {
+      why_[i] = why.empty() ? "cannot be loaded" : why;
       failed_.fetch_add(1, std::memory_order_acq_rel);
-      if (report_) report_(bank_.name(id), why);
     }
     tried_.fetch_add(1, std::memory_order_acq_rel);
   }
+  // The last worker to finish tells what failed, in order, whichever worker met it.
+  if (workersDone_.fetch_add(1, std::memory_order_acq_rel) + 1 == kWorkers) reportFailures();
+}
+
+void SampleLoader::reportFailures() {
+  if (!report_) return;
+  for (std::size_t i = 0; i < total_; ++i)
+    if (!why_[i].empty()) report_(bank_.name(static_cast<SampleId>(i)), why_[i]);
 }
 
 bool SampleLoader::loadOne(SampleId id, std::string& why) {

@@ -1,7 +1,8 @@
 #pragma once
-// Fills the sample bank from the baked sound files, <directory>/<name>.wav, on a worker thread of its
-// own, so the app can show its loading screen meanwhile and ask how far it has got. Each sample is
-// published whole (the bank's install), so the audio thread never sees one half-read.
+// Fills the sample bank from the baked sound files, <directory>/<name>.wav, on worker threads of its
+// own (a few: the notes and loops are packed as they load, which is most of the work), so the app can
+// show its loading screen meanwhile and ask how far it has got. Each sample is published whole (the
+// bank's install), so the audio thread never sees one half-read.
 
 #include <atomic>
 #include <cstddef>
@@ -9,18 +10,23 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/sample_bank.hpp"
 #include "platform/audio/sound_catalogue.hpp"
 
 namespace velmo::audio {
 
-// Declares every catalogued sample in the bank, with its gain group. False when the bank is full.
+// How a sample of a kind is held once loaded.
+Keeping keepingFor(SampleKind kind);
+// Declares every catalogued sample in the bank, with its gain group and keeping. False when the bank
+// is full.
 bool declareSamples(const SoundCatalogue& catalogue, SampleBank& bank);
 
 class SampleLoader {
  public:
-  // Told once for each sample that could not be loaded, on the loader's thread: its name and why.
+  // Told once for each sample that could not be loaded, its name and why: on one of the loader's
+  // threads, once every sample has been tried, in the bank's order.
   using Reporter = std::function<void(std::string_view name, const std::string& why)>;
 
   // Will load every sample declared in `bank` now; names declared later are not its business.
@@ -30,7 +36,9 @@ class SampleLoader {
   SampleLoader(const SampleLoader&) = delete;
   SampleLoader& operator=(const SampleLoader&) = delete;
 
-  // Starts the worker thread (once).
+  static constexpr int kWorkers = 3;
+
+  // Starts the worker threads (once).
   void start();
   // Blocks until every sample has been tried.
   void wait();
@@ -43,6 +51,7 @@ class SampleLoader {
 
  private:
   void run();
+  void reportFailures();
   bool loadOne(SampleId id, std::string& why);
 
   SampleBank& bank_;
@@ -52,7 +61,10 @@ class SampleLoader {
   std::atomic<std::size_t> tried_{0};
   std::atomic<std::size_t> failed_{0};
   std::atomic<bool> stopping_{false};
-  std::thread worker_;
+  std::atomic<std::size_t> next_{0};  // the next sample a worker takes
+  std::atomic<int> workersDone_{0};
+  std::vector<std::string> why_;  // by sample: why it could not be loaded, empty when it was
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace velmo::audio

@@ -33,6 +33,8 @@ class KeyCodes {
   void keyUp(int code);
 
   void beginFrame(const PointerSet& pointers);
+  // A hardware key change still waiting for a later frame.
+  bool transitionQueued() const { return !pending_.empty(); }
 
   bool pressed(int code) const { return valid(code) && pressed_[static_cast<std::size_t>(code)]; }
   bool held(int code) const { return valid(code) && held_[static_cast<std::size_t>(code)]; }

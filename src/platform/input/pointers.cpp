@@ -41,6 +41,11 @@ bool PointerSet::anyDown() const {
   return std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.down; });
 }
 
+bool PointerSet::transitionQueued() const {
+  return std::any_of(pending_.begin(), pending_.end(),
+                     [](const Pending& e) { return e.change != Change::Move; });
+}
+
 void PointerSet::beginFrame() {
   for (auto& p : pointers_) {
     p.previousX = p.x;

@@ -41,6 +41,8 @@ class PointerSet {
   // object under it. Releases anywhere and the drag's end still come.
   void claim(int id);
   bool anyDown() const;
+  // A press or release still waiting for a later frame.
+  bool transitionQueued() const;
 
  private:
   enum class Change { Down, Move, Up };

@@ -1,6 +1,10 @@
 #include "platform/sdl/audio_device.hpp"
 
 #include <SDL2/SDL.h>
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
 
 #include "platform/audio/mixer.hpp"
 
@@ -8,6 +12,18 @@ namespace velmo::sdl {
 
 namespace {
 constexpr int kChannels = 2;
+
+// SDL raises its audio thread's priority as far as the ordinary scheduler goes; under a heavy load
+// that still leaves a wake-up waiting behind other work, and a buffer late. Where the system allows
+// it (a user with a real-time allowance), the thread takes a modest real-time priority, above every
+// ordinary thread and below the system's own. Elsewhere it stays as SDL made it.
+constexpr int kRealTimePriority = 10;
+
+void takeRealTimePriority() {
+  sched_param param{};
+  param.sched_priority = std::min(kRealTimePriority, sched_get_priority_max(SCHED_FIFO));
+  pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+}
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(audio::Mixer& mixer, const AudioDeviceOptions& options,
@@ -55,6 +71,12 @@ const char* AudioDevice::driver() const {
 
 void AudioDevice::fill(void* self, Uint8* stream, int bytes) {
   auto& device = *static_cast<AudioDevice*>(self);
+  // Once, on the audio thread itself (SDL names no other way to reach it): one system call, before
+  // the first buffer is mixed.
+  if (!device.prioritySet_) {
+    device.prioritySet_ = true;
+    takeRealTimePriority();
+  }
   auto* out = reinterpret_cast<float*>(stream);
   std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kChannels);
   device.mixer_.mix(out, frames);

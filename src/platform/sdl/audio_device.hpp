@@ -56,6 +56,7 @@ class AudioDevice {
   SDL_AudioDeviceID id_ = 0;
   int sampleRate_ = kSampleRate;
   int bufferFrames_ = 0;
+  bool prioritySet_ = false;  // the audio thread's
 };
 
 }  // namespace velmo::sdl

@@ -154,6 +154,7 @@ class DesktopWindow::Loop {
   void frame() {
     world_.frame();
     ++framesRun_;
+    pacer_.inputStillQueued(world_.pointers().transitionQueued() || world_.keys().transitionQueued());
     // A modal box the frame opened takes over the input from here on.
     if (modal_.active()) input_.releaseAll();
   }
@@ -219,6 +220,7 @@ class DesktopWindow::Loop {
     bool modal = modal_.active();
     painter_.paint(world_.drawList(), repaint_ || modal || modalShown_,
                    [this](LayerPainter& p) { modal_.paint(p, resources_); });
+    resources_.pictures.frameShown(world_.drawList());
     repaint_ = false;
     modalShown_ = modal;
   }

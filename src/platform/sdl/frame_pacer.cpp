@@ -6,18 +6,20 @@ namespace velmo::sdl {
 
 void FramePacer::inputArrived(const InputEvent& event) {
   using T = InputEvent::Type;
-  if (event.type == T::PointerDown || event.type == T::KeyDown) pressWaiting_ = true;
+  if (event.type == T::PointerDown || event.type == T::KeyDown || event.type == T::PointerUp ||
+      event.type == T::KeyUp)
+    changeWaiting_ = true;
 }
 
 int FramePacer::framesDue(TimePoint now) {
   int due = clock_.framesDue(now);
-  if (due == 0 && pressWaiting_ && clock_.startEarly(now)) due = 1;
-  if (due > 0) pressWaiting_ = false;  // the frames about to run latch it
+  if (due == 0 && changeWaiting_ && clock_.startEarly(now)) due = 1;
+  if (due > 0) changeWaiting_ = false;  // the frames about to run latch it
   return due;
 }
 
 FramePacer::TimePoint FramePacer::wakeTime() const {
-  if (!pressWaiting_) return clock_.nextDeadline();
+  if (!changeWaiting_) return clock_.nextDeadline();
   return std::min(clock_.earliestEarlyStart(), clock_.nextDeadline());
 }
 

@@ -73,9 +73,11 @@ std::unique_ptr<Window> Window::open(bool fullscreen, std::string& error) {
     return nullptr;
   }
   // Asked for by name (the environment's choice wins), else the accelerated one where there is a
-  // graphics device, else the software one.
+  // graphics device, else the software one. An empty choice is no choice: SDL would read it as "the
+  // first that works", OpenGL even on the CPU, and would let no normal hint of ours replace it.
   const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (!(chosen && *chosen) && !hasGraphicsDevice()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (!(chosen && *chosen) && !hasGraphicsDevice())
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
   if (softwareRendererChosen()) {
     // The software renderer draws into the window's own framebuffer: without this SDL first opens
     // an OpenGL context to see whether a texture would be faster, and keeps its libraries loaded.

@@ -123,8 +123,9 @@ void WindowPainter::paintFrame(const gfx::DrawList& list, bool whole,
   } else if (back) {
     SDL_SetRenderTarget(renderer, nullptr);
     if (byWholeMultiple) {
-      SDL_RenderCopy(renderer, back, nullptr, nullptr);
+      copyToWindow(back, inPart ? &damage : nullptr);
     } else {
+      forgetCopies();
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
       const SDL_Rect to{output.x, output.y, output.w, output.h};
@@ -139,6 +140,36 @@ void WindowPainter::paintFrame(const gfx::DrawList& list, bool whole,
   counts_.pixels += shownPixels;
   ++counts_.frames;
   shownItems_ = std::move(items);
+}
+
+void WindowPainter::forgetCopies() {
+  for (auto& copied : copied_) copied.reset();
+}
+
+void WindowPainter::copyToWindow(SDL_Texture* back, const std::vector<PixelRect>* damage) {
+  SDL_Renderer* renderer = window_.renderer();
+  // The buffer drawn into now shows the window as it was some presents ago (up to kBufferAge): what
+  // changed in every present since must be copied again, and all of it after one that copied it all.
+  bool whole = damage == nullptr;
+  for (const auto& copied : copied_) whole = whole || !copied;
+  if (whole) {
+    SDL_RenderCopy(renderer, back, nullptr, nullptr);
+  } else {
+    auto copy = [&](const std::vector<PixelRect>& rects) {
+      for (const PixelRect& r : rects) {
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        SDL_RenderCopy(renderer, back, &rect, &rect);
+      }
+    };
+    copy(*damage);
+    for (const auto& copied : copied_) copy(*copied);
+  }
+  std::rotate(copied_.rbegin(), copied_.rbegin() + 1, copied_.rend());
+  if (damage) {
+    copied_.front() = *damage;
+  } else {
+    copied_.front().reset();
+  }
 }
 
 long long WindowPainter::showScaled(const PixelRect& output, const std::vector<PixelRect>* damage) {

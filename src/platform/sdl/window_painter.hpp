@@ -4,15 +4,18 @@
 // and painted again with just the commands that reach it; everything when the damage is most of the
 // layer, the output changed size, or the caller says what is shown may be gone or covered.
 // A layer scaled by a whole number is painted where it is kept: in the window itself when it keeps
-// its pixels (the software renderer), else in a target texture of the output's size copied whole to
-// the window each time it changed. At any other scale a picture painted in part comes out shifted by
-// a pixel against the same picture painted whole, so the layer is painted at the largest whole
-// multiple that fits into a texture kept across frames, and that is scaled to the window: just its
-// changed parts, by our own scaler, into a window that keeps its pixels; whole, by the renderer, into
-// one that does not. Without a texture every changed frame is painted whole.
+// its pixels (the software renderer), else in a target texture of the output's size whose changed
+// parts are copied to the window each time it changed (those of the last few presents too, as the
+// buffer drawn into may be one of several the window swaps between). At any other scale a picture painted in
+// part comes out shifted by a pixel against the same picture painted whole, so the layer is painted at the
+// largest whole multiple that fits into a texture kept across frames, and that is scaled to the window: just
+// its changed parts, by our own scaler, into a window that keeps its pixels; whole, by the renderer, into one
+// that does not. Without a texture every changed frame is painted whole.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/draw_damage.hpp"
@@ -52,6 +55,12 @@ class WindowPainter {
   // Scales the texture's damaged parts (all of it when `damage` is null) into the window and shows
   // them; the output pixels shown.
   long long showScaled(const PixelRect& output, const std::vector<PixelRect>* damage);
+  // Copies the texture's damaged parts (all of it when `damage` is null) to the window.
+  void copyToWindow(SDL_Texture* back, const std::vector<PixelRect>* damage);
+  void forgetCopies();
+
+  // How many presents old the buffer drawn into may be: double and triple buffering both fit.
+  static constexpr std::size_t kBufferAge = 3;
 
   Window& window_;
   DrawResources& resources_;
@@ -66,6 +75,8 @@ class WindowPainter {
   Viewport shownViewport_;
   std::vector<DrawItem> shownItems_;
   PaintCounts counts_;
+  // What the last presents before this one copied (nothing kept: all of it, or unknown).
+  std::array<std::optional<std::vector<PixelRect>>, kBufferAge - 1> copied_;
 };
 
 }  // namespace velmo::sdl
