@@ -169,6 +169,17 @@ void Mixer::setRate(SoundHandle handle, double rate) {
   send(c);
 }
 
+void Mixer::setLevel(SoundHandle handle, double level) {
+  std::size_t i = findSlot(handle);
+  if (i == mirror_.size() || !live(i)) return;
+  MixerCommand c;
+  c.kind = Kind::SetLevel;
+  c.slot = static_cast<std::uint32_t>(i);
+  c.handle = handle;
+  c.value = level;
+  send(c);
+}
+
 void Mixer::setSampleRate(std::string_view sample, double rate) {
   auto id = lookup(sample);
   if (!id) return;
@@ -259,6 +270,10 @@ void Mixer::apply(const MixerCommand& c) noexcept {
       }
       break;
     }
+    case Kind::SetLevel:
+      if (voices_[c.slot].handle == c.handle)
+        voices_[c.slot].level = static_cast<float>(std::max(c.value, 0.0));
+      break;
     case Kind::StopAll:
       for (MixerVoice& v : voices_) cut(v);
       break;

@@ -73,6 +73,7 @@ class Mixer final : public Sound {
   void pauseAll() override;
   void resumeAll() override;
   void setRate(SoundHandle handle, double rate) override;
+  void setLevel(SoundHandle handle, double level) override;
   void setSampleRate(std::string_view sample, double rate) override;
   void setGain(GainGroup group, double gain, double rampSeconds) override;
   bool isPlaying(SoundHandle handle) const override;

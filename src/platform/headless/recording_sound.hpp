@@ -22,6 +22,7 @@ class RecordingSound : public audio::Sound {
   void pauseAll() override;
   void resumeAll() override;
   void setRate(audio::SoundHandle handle, double rate) override;
+  void setLevel(audio::SoundHandle handle, double level) override;
   void setSampleRate(std::string_view sample, double rate) override;
   void setGain(audio::GainGroup group, double gain, double rampSeconds) override;
   bool isPlaying(audio::SoundHandle handle) const override;
@@ -30,6 +31,7 @@ class RecordingSound : public audio::Sound {
     audio::SoundHandle handle;
     std::string sample;
     double rate;
+    double level = 1;
   };
   // What is sounding now, oldest first (tests read this).
   const std::vector<Voice>& playing() const { return playing_; }
