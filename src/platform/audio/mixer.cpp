@@ -158,26 +158,23 @@ void Mixer::resumeAll() {
   send(c);
 }
 
-void Mixer::setRate(SoundHandle handle, double rate) {
+void Mixer::sendToInstance(MixerCommand::Kind kind, SoundHandle handle, double value) {
   std::size_t i = findSlot(handle);
   if (i == mirror_.size() || !live(i)) return;
   MixerCommand c;
-  c.kind = Kind::SetRate;
+  c.kind = kind;
   c.slot = static_cast<std::uint32_t>(i);
   c.handle = handle;
-  c.value = rate;
+  c.value = value;
   send(c);
 }
 
+void Mixer::setRate(SoundHandle handle, double rate) {
+  sendToInstance(Kind::SetRate, handle, rate);
+}
+
 void Mixer::setLevel(SoundHandle handle, double level) {
-  std::size_t i = findSlot(handle);
-  if (i == mirror_.size() || !live(i)) return;
-  MixerCommand c;
-  c.kind = Kind::SetLevel;
-  c.slot = static_cast<std::uint32_t>(i);
-  c.handle = handle;
-  c.value = level;
-  send(c);
+  sendToInstance(Kind::SetLevel, handle, level);
 }
 
 void Mixer::setSampleRate(std::string_view sample, double rate) {

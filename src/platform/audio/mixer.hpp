@@ -117,6 +117,8 @@ class Mixer final : public Sound {
   std::size_t findSlot(SoundHandle handle) const;  // mirror_.size() when not found
   std::optional<std::size_t> chooseSlot(int priority) const;
   void send(const MixerCommand& command);
+  // A command for one playing instance (a rate, a level); nothing once the instance has ended.
+  void sendToInstance(MixerCommand::Kind kind, SoundHandle handle, double value);
   void report(std::string_view name, SampleProblem problem);
 
   // Audio thread.
