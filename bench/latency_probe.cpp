@@ -73,6 +73,7 @@ class StampingSound final : public audio::Sound {
   void pauseAll() override { mixer_.pauseAll(); }
   void resumeAll() override { mixer_.resumeAll(); }
   void setRate(audio::SoundHandle handle, double rate) override { mixer_.setRate(handle, rate); }
+  void setLevel(audio::SoundHandle handle, double level) override { mixer_.setLevel(handle, level); }
   void setSampleRate(std::string_view sample, double rate) override { mixer_.setSampleRate(sample, rate); }
   void setGain(audio::GainGroup group, double gain, double ramp) override {
     mixer_.setGain(group, gain, ramp);

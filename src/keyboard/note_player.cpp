@@ -37,6 +37,7 @@ audio::SoundHandle runNoteBlocks(std::span<const NoteBlock> blocks, const input:
     audio::SoundHandle handle = sound.play(block.sample, kNotePriority, false, audio::GainGroup::Notes);
     // At once, before any later block of this frame can take the last note's place.
     if (block.rate != 1) sound.setRate(handle, block.rate);
+    if (block.level != 1) sound.setLevel(handle, block.level);
     if (block.writesYanki) yanki = handle;
   }
   return yanki;

@@ -18,6 +18,7 @@ struct NoteBlock {
   StopSet stopSet;          // stopped before the sample starts; null for a polyphonic set
   bool writesYanki = true;  // whether the started note becomes the last note for the bend keys
   double rate = 1;          // set on the new note at once; the white keys play at the sample's own rate
+  double level = 1;         // likewise: a layer of a layered voice plays under its plain voice's level
 };
 
 // Whether a voice's notes become the last note for the bend keys.
@@ -27,8 +28,9 @@ class NoteTable {
  public:
   NoteTable(int firstVoice, int lastVoice) : firstVoice_(firstVoice), lastVoice_(lastVoice) {}
 
-  // Appends the thirteen blocks of one layer of a voice. Layers are added first layer first.
-  void addLayer(int voice, const SampleSet& set, Yanki yanki = Yanki::Writes);
+  // Appends the thirteen blocks of one layer of a voice, played at `level`. Layers are added first layer
+  // first.
+  void addLayer(int voice, const SampleSet& set, Yanki yanki = Yanki::Writes, double level = 1);
   // Appends one block after the blocks of its voice added so far.
   void addBlock(NoteBlock block);
 

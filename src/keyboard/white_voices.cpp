@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "keyboard/layer_level.hpp"
 #include "keyboard/voice_tables.hpp"
 
 namespace velmo::keyboard {
@@ -80,17 +81,18 @@ struct LayeredRow {
   int voice;
   const char* title;
   int firstLayer, secondLayer;  // the plain voices whose sets the layers play
+  double levelDb;               // both layers this far under their plain voices (keyboard/layer_level.hpp)
   std::vector<std::pair<int, std::string_view>> firstLayerExceptions = {};
 };
 
 const std::vector<LayeredRow>& layeredRows() {
   static const std::vector<LayeredRow> rows = {
-      {26, "ARABESK 1", 5, 15, {{kDo2, "e_do"}}},  // its first layer's do' is the low do
-      {27, "TURKU 1", 23, 1},
-      {28, "TSM 1", 22, 14},
-      {29, "THM 1", 18, 4},
-      {30, "THM 2", 2, 15},
-      {31, "ARABESK 2", 15, 1},
+      {26, "ARABESK 1", 5, 15, -2.2, {{kDo2, "e_do"}}},  // its first layer's do' is the low do
+      {27, "TURKU 1", 23, 1, -2.2},
+      {28, "TSM 1", 22, 14, -3.2},
+      {29, "THM 1", 18, 4, -2.4},
+      {30, "THM 2", 2, 15, -3.4},
+      {31, "ARABESK 2", 15, 1, -3.3},
   };
   return rows;
 }
@@ -121,8 +123,10 @@ const NoteTable& whiteVoiceTable() {
       t.addLayer(row.voice, plainVoiceSet(row.voice),
                  row.voice == kVoiceKeepingYanki ? Yanki::Keeps : Yanki::Writes);
     for (const LayeredRow& row : layeredRows()) {
-      t.addLayer(row.voice, withExceptions(plainVoiceSet(row.firstLayer), row.firstLayerExceptions));
-      t.addLayer(row.voice, plainVoiceSet(row.secondLayer));
+      double level = layerLevel(row.levelDb);
+      t.addLayer(row.voice, withExceptions(plainVoiceSet(row.firstLayer), row.firstLayerExceptions),
+                 Yanki::Writes, level);
+      t.addLayer(row.voice, plainVoiceSet(row.secondLayer), Yanki::Writes, level);
     }
     return t;
   }();

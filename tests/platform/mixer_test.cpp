@@ -346,6 +346,26 @@ INSTANTIATE_TEST_SUITE_P(
                       GainCase{"NoRampIsImmediate", GainGroup::Notes, GainGroup::Notes, 0.0, 0.125f, 0.125f}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// An instance's own level, set in the frame it starts, holds from its first output frame, at the sample's
+// own rate and at any other, and leaves the other instances of the sample alone.
+TEST(MixerLevel, ScalesOneInstanceFromItsFirstFrameAtAnyRate) {
+  for (double rate : {1.0, 1.5}) {
+    SCOPED_TRACE(rate);
+    SampleBank bank;
+    add(bank, "dc", constant(0.25f, 48000));
+    Mixer mixer(bank);
+    SoundHandle quiet = mixer.play("dc", 1, true);
+    mixer.setLevel(quiet, 0.5);
+    mixer.setRate(quiet, rate);
+    std::vector<float> out = left(render(mixer, 512));
+    EXPECT_NEAR(out[2], 0.125f, kPcmStep);
+    EXPECT_NEAR(out[400], 0.125f, kPcmStep);
+    mixer.play("dc", 1, true);
+    out = left(render(mixer, 512));
+    EXPECT_NEAR(out[400], 0.375f, kPcmStep);
+  }
+}
+
 // ---- loops and the master ----
 
 TEST(MixerLoop, WrapsWithoutAJumpAtAnyRate) {

@@ -164,15 +164,23 @@ void Mixer::resumeAll() {
   send(c);
 }
 
-void Mixer::setRate(SoundHandle handle, double rate) {
+void Mixer::sendToInstance(MixerCommand::Kind kind, SoundHandle handle, double value) {
   std::size_t i = findSlot(handle);
   if (i == mirror_.size() || !live(i)) return;
   MixerCommand c;
-  c.kind = Kind::SetRate;
+  c.kind = kind;
   c.slot = static_cast<std::uint32_t>(i);
   c.handle = handle;
-  c.value = rate;
+  c.value = value;
   send(c);
+}
+
+void Mixer::setRate(SoundHandle handle, double rate) {
+  sendToInstance(Kind::SetRate, handle, rate);
+}
+
+void Mixer::setLevel(SoundHandle handle, double level) {
+  sendToInstance(Kind::SetLevel, handle, level);
 }
 
 void Mixer::setSampleRate(std::string_view sample, double rate) {
@@ -305,6 +313,10 @@ void Mixer::apply(const MixerCommand& c) noexcept {
       }
       break;
     }
+    case Kind::SetLevel:
+      if (voices_[c.slot].handle == c.handle)
+        voices_[c.slot].level = static_cast<float>(std::max(c.value, 0.0));
+      break;
     case Kind::StopAll:
       for (MixerVoice& v : voices_) cut(v);
       break;

@@ -85,6 +85,7 @@ class Mixer final : public Sound {
   void pauseAll() override;
   void resumeAll() override;
   void setRate(SoundHandle handle, double rate) override;
+  void setLevel(SoundHandle handle, double level) override;
   void setSampleRate(std::string_view sample, double rate) override;
   void setGain(GainGroup group, double gain, double rampSeconds) override;
   bool isPlaying(SoundHandle handle) const override;
@@ -147,6 +148,8 @@ class Mixer final : public Sound {
   std::size_t findSlot(SoundHandle handle) const;  // mirror_.size() when not found
   std::optional<std::size_t> chooseSlot(int priority) const;
   void send(const MixerCommand& command);
+  // A command for one playing instance (a rate, a level); nothing once the instance has ended.
+  void sendToInstance(MixerCommand::Kind kind, SoundHandle handle, double value);
   void report(std::string_view name, SampleProblem problem);
 
   // Audio thread.

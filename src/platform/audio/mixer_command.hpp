@@ -9,14 +9,14 @@
 namespace velmo::audio {
 
 struct MixerCommand {
-  enum class Kind : std::uint8_t { Start, Stop, SetRate, StopAll, PauseAll, ResumeAll, SetGain };
+  enum class Kind : std::uint8_t { Start, Stop, SetRate, SetLevel, StopAll, PauseAll, ResumeAll, SetGain };
   Kind kind = Kind::Stop;
   bool loop = false;
   GainGroup group = GainGroup::Notes;
   std::uint32_t slot = 0;  // the voice the frame thread chose
   SoundHandle handle = kNoSound;
   const SampleData* sample = nullptr;
-  double value = 0;    // rate, or the gain to ramp to
+  double value = 0;    // rate, level, or the gain to ramp to
   double seconds = 0;  // the gain ramp's length
 };
 

@@ -83,8 +83,8 @@ inline float edgeAt(const std::int16_t* pcm, std::int64_t frames, std::int64_t i
 
 // The common case, with no edge in reach: every neighbour is inside the PCM.
 template <int Channels, bool Fading>
-inline void renderInside(const std::int16_t* pcm, std::uint64_t& pos, std::uint64_t step, float& envelope,
-                         float fadeStep, float* bus, std::size_t count) {
+inline void renderInside(const std::int16_t* pcm, std::uint64_t& pos, std::uint64_t step, float scale,
+                         float& envelope, float fadeStep, float* bus, std::size_t count) {
   for (std::size_t f = 0; f < count; ++f) {
     const std::size_t i = static_cast<std::size_t>(pos >> kBits);
     const float t = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFraction;
@@ -92,10 +92,10 @@ inline void renderInside(const std::int16_t* pcm, std::uint64_t& pos, std::uint6
     const Float4 low = load4(p);
     const Float4 high = Channels == 2 ? load4(p + 4) : Float4{};
     if constexpr (Fading) {
-      mixFrame<Channels>(low, high, t, envelope * kScale, bus + 2 * f);
+      mixFrame<Channels>(low, high, t, envelope * scale, bus + 2 * f);
       envelope -= fadeStep;
     } else {
-      mixFrame<Channels>(low, high, t, kScale, bus + 2 * f);
+      mixFrame<Channels>(low, high, t, scale, bus + 2 * f);
     }
     pos += step;
   }
@@ -109,6 +109,7 @@ bool renderUnitRate(MixerVoice& v, float* bus, std::size_t count) {
   const std::int16_t* pcm = s.pcm.data();
   const std::size_t frames = s.frames;
   if (frames == 0) return false;
+  const float scale = kScale * v.level;
   std::size_t i = static_cast<std::size_t>(v.position >> kBits);
   std::size_t f = 0;
   while (f < count) {
@@ -121,12 +122,12 @@ bool renderUnitRate(MixerVoice& v, float* bus, std::size_t count) {
     float* out = bus + 2 * f;
     if constexpr (Channels == 1) {
       for (std::size_t k = 0; k < n; ++k) {
-        const float x = static_cast<float>(in[k]) * kScale;
+        const float x = static_cast<float>(in[k]) * scale;
         out[2 * k] += x;
         out[2 * k + 1] += x;
       }
     } else {
-      for (std::size_t k = 0; k < 2 * n; ++k) out[k] += static_cast<float>(in[k]) * kScale;
+      for (std::size_t k = 0; k < 2 * n; ++k) out[k] += static_cast<float>(in[k]) * scale;
     }
     i += n;
     f += n;
@@ -148,6 +149,7 @@ bool render(MixerVoice& v, float* bus, std::size_t count) {
   const std::uint64_t step = v.step;
   float envelope = v.envelope;
   const float fadeStep = v.fadeStep;
+  const float scale = kScale * v.level;
   const bool fading = fadeStep > 0;
 
   std::size_t f = 0;
@@ -159,9 +161,9 @@ bool render(MixerVoice& v, float* bus, std::size_t count) {
         n = std::min<std::size_t>(n, static_cast<std::size_t>((insideEnd - pos + step - 1) / step));
       if (fading) {
         n = std::min<std::size_t>(n, static_cast<std::size_t>(std::ceil(envelope / fadeStep)));
-        renderInside<Channels, true>(pcm, pos, step, envelope, fadeStep, bus + 2 * f, n);
+        renderInside<Channels, true>(pcm, pos, step, scale, envelope, fadeStep, bus + 2 * f, n);
       } else {
-        renderInside<Channels, false>(pcm, pos, step, envelope, fadeStep, bus + 2 * f, n);
+        renderInside<Channels, false>(pcm, pos, step, scale, envelope, fadeStep, bus + 2 * f, n);
       }
       f += n;
       continue;
@@ -179,7 +181,7 @@ bool render(MixerVoice& v, float* bus, std::size_t count) {
       for (int c = 0; c < Channels; ++c)
         q[k * Channels + c] = edgeAt(pcm, frames, i - 1 + k, Channels, c, v.loop);
     mixFrame<Channels>(Float4{q[0], q[1], q[2], q[3]}, Float4{q[4], q[5], q[6], q[7]}, t,
-                       (fading ? envelope : 1.0f) * kScale, bus + 2 * f);
+                       (fading ? envelope : 1.0f) * scale, bus + 2 * f);
     if (fading) envelope -= fadeStep;
     pos += step;
     ++f;

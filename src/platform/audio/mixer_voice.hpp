@@ -25,6 +25,7 @@ struct MixerVoice {
   bool sounded = false;  // has rendered at least one frame
   bool held = false;     // playing when the last pause came: silent until the resume
   GainGroup group = GainGroup::Notes;
+  float level = 1;  // the instance's own level (Sound::setLevel), under its fade
   float envelope = 1;
   float fadeStep = 0;  // > 0 while fading out; the voice ends when the envelope reaches 0
 

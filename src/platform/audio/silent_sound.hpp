@@ -16,6 +16,7 @@ class SilentSound : public Sound {
   void pauseAll() override {}
   void resumeAll() override {}
   void setRate(SoundHandle, double) override {}
+  void setLevel(SoundHandle, double) override {}
   void setSampleRate(std::string_view, double) override {}
   void setGain(GainGroup, double, double) override {}
   bool isPlaying(SoundHandle) const override { return false; }

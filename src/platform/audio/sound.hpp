@@ -34,6 +34,9 @@ class Sound {
   virtual void resumeAll() = 0;
   // The playback rate of one playing instance; a rate for an ended handle does nothing.
   virtual void setRate(SoundHandle handle, double rate) = 0;
+  // The level of one playing instance, 1 as it starts (a layer of a voice that sounds two instruments at
+  // once plays under its own level); a level for an ended handle does nothing.
+  virtual void setLevel(SoundHandle handle, double level) = 0;
   // A sample's own rate: reaches its playing instances and every later play of it.
   virtual void setSampleRate(std::string_view sample, double rate) = 0;
   virtual void setGain(GainGroup group, double gain, double rampSeconds) = 0;

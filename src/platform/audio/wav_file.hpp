@@ -15,8 +15,8 @@ struct WavSound {
   int sampleRate = 0;
 };
 
-// False with `why` set (the reason, without the path) when the file cannot be read or is not such a WAVE file. A data chunk longer
-// than the file holds is read as far as the file goes.
+// False with `why` set (the reason, without the path) when the file cannot be read or is not such a WAVE
+// file. A data chunk longer than the file holds is read as far as the file goes.
 bool readWav(const std::string& path, WavSound& out, std::string& why);
 
 // True when a stereo sound's two channels are the same throughout; it is then made mono in place.

@@ -51,6 +51,12 @@ void RecordingSound::setRate(audio::SoundHandle handle, double rate) {
   log_.write("rate " + std::to_string(handle) + " " + EventLog::number(rate));
 }
 
+void RecordingSound::setLevel(audio::SoundHandle handle, double level) {
+  for (auto& v : playing_)
+    if (v.handle == handle) v.level = level;
+  log_.write("level " + std::to_string(handle) + " " + EventLog::number(level));
+}
+
 void RecordingSound::setSampleRate(std::string_view sample, double rate) {
   auto it = std::find_if(sampleRates_.begin(), sampleRates_.end(),
                          [&](const auto& e) { return e.first == sample; });

@@ -25,6 +25,7 @@ class RecordingSound : public audio::Sound {
   void pauseAll() override;
   void resumeAll() override;
   void setRate(audio::SoundHandle handle, double rate) override;
+  void setLevel(audio::SoundHandle handle, double level) override;
   void setSampleRate(std::string_view sample, double rate) override;
   void setGain(audio::GainGroup group, double gain, double rampSeconds) override;
   bool isPlaying(audio::SoundHandle handle) const override;
@@ -34,6 +35,7 @@ class RecordingSound : public audio::Sound {
     std::string sample;
     double rate;
     std::optional<audio::GainGroup> group;  // as the play named it; none: the sample's own
+    double level = 1;
   };
   // What is sounding now, oldest first (tests read this).
   const std::vector<Voice>& playing() const { return playing_; }

@@ -73,11 +73,9 @@ const std::array<std::array<double, kTaps>, kPhases>& interpolation() {
   return weights;
 }
 
-}  // namespace
-
-double integratedLufs(const AudioBuffer& audio, bool wrapped) {
+// The mean K-weighted power of every 400 ms block, 75 % overlapped.
+std::vector<double> blockPowers(const AudioBuffer& audio, bool wrapped) {
   std::size_t n = audio.frames();
-  if (n == 0) return -std::numeric_limits<double>::infinity();
   // Mono counts twice: the mixer plays it on both channels.
   int played = 2;
   std::vector<double> power(n, 0.0);
@@ -107,6 +105,14 @@ double integratedLufs(const AudioBuffer& audio, bool wrapped) {
     if (wrapped && start == n) break;
     blocks.push_back(sumOver(start, block) / static_cast<double>(block));
   }
+  return blocks;
+}
+
+}  // namespace
+
+double integratedLufs(const AudioBuffer& audio, bool wrapped) {
+  if (audio.frames() == 0) return -std::numeric_limits<double>::infinity();
+  std::vector<double> blocks = blockPowers(audio, wrapped);
   auto gatedMean = [&](double gate) {
     double sum = 0;
     std::size_t count = 0;
@@ -117,6 +123,12 @@ double integratedLufs(const AudioBuffer& audio, bool wrapped) {
   double ungated = gatedMean(kAbsoluteGate);
   if (ungated <= 0) return -std::numeric_limits<double>::infinity();
   return toLufs(gatedMean(std::max(kAbsoluteGate, toLufs(ungated) + kRelativeGate)));
+}
+
+double maxMomentaryLufs(const AudioBuffer& audio) {
+  if (audio.frames() == 0) return -std::numeric_limits<double>::infinity();
+  std::vector<double> blocks = blockPowers(audio, false);
+  return toLufs(*std::max_element(blocks.begin(), blocks.end()));
 }
 
 std::vector<float> truePeakEnvelope(const AudioBuffer& audio, bool wrapped) {

@@ -12,6 +12,9 @@ namespace velmo::bake {
 // Integrated loudness in LUFS (-inf for silence).
 double integratedLufs(const AudioBuffer& audio, bool wrapped);
 
+// The loudest momentary loudness (a 400 ms block) of a one-shot, in LUFS (-inf for silence).
+double maxMomentaryLufs(const AudioBuffer& audio);
+
 // The largest magnitude around each frame: the frame itself and the three points a 4x interpolation puts
 // between it and the next, the loudest channel's.
 std::vector<float> truePeakEnvelope(const AudioBuffer& audio, bool wrapped);
