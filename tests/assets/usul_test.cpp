@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_paths.hpp"
-#include "support/rhythm_pattern.hpp"
-#include "support/sound_catalogue.hpp"
+#include "rhythm_bank_rows.hpp"
 #include "support/wav_file.hpp"
 
 namespace velmo::bake {
@@ -134,26 +132,8 @@ std::vector<double> onsets(const std::vector<float>& mono, const RhythmPattern& 
   return rise;
 }
 
-class UsulTest : public testing::Test {
+class UsulTest : public RhythmBankRows {
  protected:
-  void SetUp() override {
-    std::vector<SoundRow> rows;
-    std::string error;
-    ASSERT_TRUE(readSoundCatalogues(app::assetDirectory() + "/sounds", rows, &error)) << error;
-    for (auto& row : rows)
-      if (row.kind == SoundKind::loop) loops_[row.name] = std::move(row);
-  }
-
-  RhythmPattern pattern(const std::string& loop) {
-    RhythmPattern read;
-    std::string error;
-    const SoundRow& row = loops_.at(loop);
-    std::string file = row.source.substr(row.source.find(':') + 1);
-    EXPECT_TRUE(readRhythmPattern(app::assetDirectory() + "/rhythms/" + file + ".rhythm", read, &error))
-        << error;
-    return read;
-  }
-
   std::vector<float> baked(const std::string& loop) {
     AudioBuffer audio;
     int rate = 0;
@@ -161,15 +141,13 @@ class UsulTest : public testing::Test {
     EXPECT_TRUE(readWav(app::bakedDirectory() + "/sounds/" + loop + ".wav", audio, &rate, &error)) << error;
     return mixToMono(audio);
   }
-
-  std::map<std::string, SoundRow> loops_;
 };
 
 TEST_F(UsulTest, NamedUsulsHaveTheirDumsAndTeksInPlaceInEveryCycle) {
   for (const auto& usul : kUsuls) {
     for (const auto& name : usul.loops) {
       SCOPED_TRACE(name + " plays " + usul.name);
-      ASSERT_TRUE(loops_.count(name));
+      ASSERT_TRUE(rows_.count(name));
       RhythmPattern read = pattern(name);
       std::size_t cycle =
           read.cells() / static_cast<std::size_t>(read.bars) * static_cast<std::size_t>(usul.bars);
@@ -225,7 +203,8 @@ TEST_F(UsulTest, TheBakedLoopStrikesTheUsulsDumsLowAndItsTeksHigh) {
 }
 
 TEST_F(UsulTest, EveryBarOfEveryLoopOpensOnADum) {
-  for (const auto& [name, row] : loops_) {
+  for (const auto& [name, row] : rows_) {
+    if (row.kind != SoundKind::loop) continue;
     SCOPED_TRACE(name);
     RhythmPattern read = pattern(name);
     Strokes strokes = strokesOf(read);

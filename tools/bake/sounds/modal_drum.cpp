@@ -93,7 +93,7 @@ const std::array<Stroke, 5> kStrokes = {{
      0.0002,
      0.01,
      0.01,
-     0.3},
+     0.4},
     // The tokmak: the wooden mallet on the thick bass head. A boom of well over half a second, the two heads
     // beating a few hertz apart, over the mallet's thud.
     {"davul/tokmak",
@@ -117,14 +117,14 @@ const std::array<Stroke, 5> kStrokes = {{
      0.55},
     // The cubuk: a thin switch on the thin head. A dry crack, its head's modes heard only briefly under it.
     {"davul/cubuk",
-     {{118, 0.25, 0.12},
-      {188, 0.30, 0.10},
-      {252, 0.25, 0.09},
-      {271, 0.20, 0.08},
-      {313, 0.15, 0.07},
-      {344, 0.10, 0.06},
-      {425, 0.08, 0.05}},
-     {{{1.0, 1500, 7000, 0.010}, {0.35, 400, 1500, 0.018}}},
+     {{118, 0.12, 0.12},
+      {188, 0.15, 0.10},
+      {252, 0.13, 0.09},
+      {271, 0.10, 0.08},
+      {313, 0.08, 0.07},
+      {344, 0.05, 0.06},
+      {425, 0.04, 0.05}},
+     {{{1.6, 1500, 7000, 0.008}, {0.5, 400, 1500, 0.012}}},
      0.0001,
      0.02,
      0.02,
@@ -205,17 +205,29 @@ AudioBuffer strikeModalDrum(int stroke, int velocity) {
   double peak = 0;
   for (float x : mono) peak = std::max(peak, static_cast<double>(std::fabs(x)));
   double gain = peak > 0 ? drum.peak * std::pow(force, 1.6) / peak : 0;
-  // The last 10 ms fade to nothing, so a stroke cut at its end does not click.
-  std::size_t fade = std::min<std::size_t>(frames, kSampleRate / 100);
+  // The stroke's force rises over its contact time (half a millisecond at least) rather than in one sample.
+  auto rise = static_cast<std::size_t>(std::max(contact, 0.0005) * kSampleRate);
   AudioBuffer out;
-  out.channels = 2;
   out.resize(frames);
   for (std::size_t i = 0; i < frames; ++i) {
     double g = gain;
-    if (i + fade > frames) g *= static_cast<double>(frames - i) / static_cast<double>(fade);
-    out.at(i, 0) = out.at(i, 1) = static_cast<float>(g * mono[i]);
+    if (i < rise)
+      g *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(rise));
+    out.samples[i] = static_cast<float>(g * mono[i]);
   }
-  return out;
+  // A decaying partial leaves a little offset behind it; a high-pass under hearing takes it out. Then the
+  // last 10 ms fade to nothing, so a stroke does not end on a click.
+  highPass(out, 20);
+  std::size_t fade = std::min<std::size_t>(frames, kSampleRate / 100);
+  AudioBuffer stereo;
+  stereo.channels = 2;
+  stereo.resize(frames);
+  for (std::size_t i = 0; i < frames; ++i) {
+    float x = out.samples[i];
+    if (i + fade > frames) x *= static_cast<float>(frames - i) / static_cast<float>(fade);
+    stereo.at(i, 0) = stereo.at(i, 1) = x;
+  }
+  return stereo;
 }
 
 }  // namespace velmo::bake

@@ -166,7 +166,7 @@ G['baladi2'] = [  # baladi with teks before its beats and a tek-tek into the bar
     {'dum': '9.8.....8.......', 'tek': '....7.8...7.8.6.', 'ka': '.4.....4.4...4..'},
 ]
 G['saidi2'] = [  # saidi with the second-half teks rolled
-    {'dum': '9.....8.8.......', 'tek': '..8.......7.8.8.', 'ka': '....4...........'},
+    {'dum': '9.....8.8.......', 'tek': '..8...7...7.8.88', 'ka': '....4...........'},
     {'dum': '9.....8.8.......', 'tek': '..8...8.....8...', 'ka': '....4.....4.....'},
 ]
 G['tr44b'] = [  # Turkish 4/4 with the dum moved onto the and of two
@@ -227,5 +227,5 @@ G['vahde4'] = [  # vahde with teks on two, three and four
 ]
 G['az68b'] = [  # Azeri 6/8, the tek running on the second half
     {'dum': '9.....7.....', 'tek': '..7.....7.7.', 'ka': '....4.......'},
-    {'dum': '9.....7.....', 'tek': '..7...8.7.7.', 'ka': '....4.......'},
+    {'dum': '9...........', 'tek': '..7.8...7.7.', 'ka': '......4.....'},
 ]

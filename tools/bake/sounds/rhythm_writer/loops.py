@@ -41,7 +41,7 @@ loop('ritim6b', 'VAHDE 6', 'Damar vahde, heavy, with def and claps', '4/4', 80, 
 loop('ritim7b', 'VAHDE 7', 'Damar vahde with finger snaps', '4/4', 80, 'vahde3', bars=2,
      double={'kick': ('dum', -3)}, extras={'snap': '..7...7...7...7.'})
 loop('ritim8b', 'VAHDE 8', 'Arabic vahde, riq on every sixteenth', '4/4', 80, 'vahde', bars=2, mode='busy',
-     extras={'zilli': '7343634373436343'})
+     extras={'zilli': '7343634373436343', 'clap': '....8.......8...'})
 loop('ritim9b', 'VAHDE 9', 'Slow vahde on the kit with darbuka taps', '4/4', 80, 'vahde', bars=2, drop=('tek',),
      extras={'kick': '9.....4...4.....', 'snare': '........8.......', 'hh': '7..57..57..57..5'})
 loop('ritim10b', 'VAHDE 10', 'Slow vahde with brushes', '4/4', 80, 'vahde', bars=2, mode='sparse',
@@ -72,7 +72,7 @@ loop('ritim3d', 'CIFTETELLI 3', 'Ciftetelli on the darbuka, busy', '4/4', 100, '
 loop('ritim4d', 'CIFTETELLI 4', 'Ciftetelli, joyful: claps, zils and def', '4/4', 100, 'cifte', bars=2, mode='busy',
      extras={'clap': '......8.....8...', 'zil': '9..9..9.9..9..9.', 'zilli': J44}, crash_end=True)
 loop('ritim5d', 'CIFTETELLI 5', 'Ciftetelli oyun havasi on davul and darbuka', '4/4', 100, 'cifte2', bars=2,
-     extras={'davul': ['9...............', '9...8...........'], 'cubuk': '..7.....7.7...7.'})
+     extras={'davul': ['9...............', '9...8...........'], 'cubuk': '....7.7.....7.77'})
 loop('ritim6d', 'TURKU 1', 'Turku on the bendir', '4/4', 90, 'turku44', bars=2)
 loop('ritim7d', 'TURKU 2', 'Slow turku, def over a soft kick', '4/4', 80, 'turku44', bars=2, mode='sparse',
      extras={'bkick': '9.......7.......'})
@@ -124,10 +124,11 @@ def classic(names, title, style, meter, tempo, groove, bars, sparse_extras=None,
 
 
 classic(('yk1', 'yk2', 'yk3'), '4/4', 'Turkish 4/4', '4/4', 100, 'tr44', 2, extras={'zilli': '7...4...7...4...', 'def': '9.......8.......'},
-        sparse_extras={'clap': '....7.......7...'}, busy_extras={'kasik': '7.7.7.7.7.7.7.7.', 'clap': '........8...8...'},
+        sparse_extras={'clap': '....7.......7...', 'kasik': '..7...7...7...7.'}, busy_extras={'kasik': '7.7.7.7.7.7.7.7.', 'clap': '........8...8...'},
         busy_fill=4)
 classic(('yeni4a', 'yeni4b', 'yeni4c'), '2/4', 'Turkish 2/4', '2/4', 120, 'tr24b', 4, extras={'def': D24},
-        sparse_extras={'zilli': J24}, busy_extras={'def': '9...7...', 'clap': '....8...', 'kasik': '..7...7.'})
+        sparse_extras={'zilli': J24}, busy_extras={'def': '9...7...', 'clap': '....8...', 'kasik': '..7...7.'},
+        busy_fill=1)
 classic(('wah1', 'wah2', 'wah3'), 'VAHDE', 'Turkish vahde', '4/4', 80, 'vahde', 2,
         extras={'zilli': '....4.......4...', 'kasik': '..7...7...7...7.'}, sparse_extras={'def': '9.......4.......'},
         busy_extras={'clap': '........8.......', 'snap': '....7.......7...'}, busy_groove='vahde2')
@@ -174,7 +175,8 @@ loop('arabic44', '4/4', 'Arabic 4/4: maqsum, riq, zils and claps', '4/4', 100, '
 loop('davul_halayi', 'HALAY 6', 'Halay on the davul, heavy', '2/4', 120, 'halay24', mode='sparse',
      extras={'cubuk': '..7.7.77', 'davul': '9.8...8.'})
 loop('grani_ritim', 'GRANI', 'Grani halay 2/4 on the davul', '2/4', 150, 'grani2')
-loop('yeni2_4', '2/4', 'Oyun havasi 2/4 with claps', '2/4', 120, 'oyun24b', mode='busy', extras={'clap': '..8...8.'})
+loop('yeni2_4', '2/4', 'Oyun havasi 2/4 with claps', '2/4', 120, 'oyun24b', mode='busy',
+     extras={'clap': '..8...8.', 'snap': '....7..7'})
 loop('pop2', '2/4', 'Pop 2/4 with claps', '2/4', 120, 'pop24', swap={'hh': 'ohh'}, extras={'clap': '....8..8'})
 loop('turku58', 'SLOW 2', 'Romantic slow with brushes', '4/4', 80, 'slow2',
      bars=2, swap={'kick': 'bkick', 'snare': 'brush', 'hh': 'swish'})
