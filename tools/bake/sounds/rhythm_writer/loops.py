@@ -130,7 +130,7 @@ classic(('yeni4a', 'yeni4b', 'yeni4c'), '2/4', 'Turkish 2/4', '2/4', 120, 'tr24b
         sparse_extras={'zilli': J24}, busy_extras={'def': '9...7...', 'clap': '....8...', 'kasik': '..7...7.'},
         busy_fill=1)
 classic(('wah1', 'wah2', 'wah3'), 'VAHDE', 'Turkish vahde', '4/4', 80, 'vahde', 2,
-        extras={'zilli': '....4.......4...', 'kasik': '..7...7...7...7.'}, sparse_extras={'def': '9.......4.......'},
+        extras={'zilli': '....4.......4...', 'kasik': '..77..7...77..7.'}, sparse_extras={'def': '9.......4.......'},
         busy_extras={'clap': '........8.......', 'snap': '....7.......7...'}, busy_groove='vahde2')
 classic(('buk1', 'buk2', 'buk3'), 'ARABIC', 'Oriental maqsum', '4/4', 100, 'maqsum', 2, extras={'zilli': '..5...5...5...5.', 'def': '9.......8.......'},
         sparse_extras={'zil': '9.......9.......'}, busy_extras={'zil': '9..7..7.9..7..7.', 'clap': '....8.......8...'},
