@@ -131,8 +131,8 @@ const std::array<Stroke, 5> kStrokes = {{
      0.45},
 }};
 
-// A half-sine contact of `seconds`: how strongly it drives a mode at `hz`, 1 at 0 Hz, falling to 0 at 1.5
-// over the contact time.
+// A half-sine contact of `seconds`: how strongly it drives a mode at `hz`, 1 at 0 Hz, falling to nothing at
+// 1.5 / `seconds` (a longer touch damps the high modes).
 double contactDrive(double hz, double seconds) {
   double x = 2 * hz * seconds;
   if (std::fabs(x - 1) < 1e-6) return std::numbers::pi / 4;
@@ -154,7 +154,7 @@ class Noise32 {
   std::uint32_t state_;
 };
 
-void addNoise(std::vector<float>& out, const Noise& noise, std::uint32_t seed, double gain) {
+void addNoise(std::vector<float>& out, const Noise& noise, std::uint32_t seed) {
   if (noise.level <= 0) return;
   AudioBuffer burst;
   std::size_t frames = std::min(out.size(), static_cast<std::size_t>(noise.decaySeconds * 12 * kSampleRate));
@@ -166,8 +166,7 @@ void addNoise(std::vector<float>& out, const Noise& noise, std::uint32_t seed, d
         static_cast<float>(std::exp(-static_cast<double>(i) / (noise.decaySeconds * kSampleRate)));
   if (noise.highPassHz > 0) highPass(burst, noise.highPassHz);
   if (noise.lowPassHz > 0) lowPass(burst, noise.lowPassHz);
-  for (std::size_t i = 0; i < frames; ++i)
-    out[i] += static_cast<float>(gain * noise.level) * burst.samples[i];
+  for (std::size_t i = 0; i < frames; ++i) out[i] += static_cast<float>(noise.level) * burst.samples[i];
 }
 
 }  // namespace
@@ -187,8 +186,7 @@ AudioBuffer strikeModalDrum(int stroke, int velocity) {
   for (const auto& mode : drum.modes) longest = std::max(longest, mode.ringSeconds);
   auto frames = static_cast<std::size_t>((longest * 1.2 + 0.02) * kSampleRate);
   std::vector<float> mono(frames, 0.0f);
-  for (std::size_t m = 0; m < drum.modes.size(); ++m) {
-    const Mode& mode = drum.modes[m];
+  for (const Mode& mode : drum.modes) {
     double level = mode.level * contactDrive(mode.hz, contact);
     double decay = 6.907755 / (mode.ringSeconds * kSampleRate);  // ln(1000) over the ring
     double phase = 0;
@@ -200,7 +198,7 @@ AudioBuffer strikeModalDrum(int stroke, int velocity) {
     }
   }
   for (std::size_t n = 0; n < drum.noise.size(); ++n)
-    addNoise(mono, drum.noise[n], 0x9e3779b9u + static_cast<std::uint32_t>(stroke * 7 + n), 1.0);
+    addNoise(mono, drum.noise[n], 0x9e3779b9u + static_cast<std::uint32_t>(stroke * 7 + n));
   // The level follows the velocity about as a soundfont's velocity curve does.
   double peak = 0;
   for (float x : mono) peak = std::max(peak, static_cast<double>(std::fabs(x)));
