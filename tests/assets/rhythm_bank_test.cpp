@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_paths.hpp"
-#include "support/rhythm_pattern.hpp"
-#include "support/sound_catalogue.hpp"
+#include "rhythm_bank_rows.hpp"
 
 namespace velmo::bake {
 namespace {
@@ -115,28 +113,7 @@ const std::vector<MeterCase> kMeters = {
     {"7/8", 7, 8, {"ritim10e"}},
 };
 
-class RhythmBankTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::vector<SoundRow> rows;
-    std::string error;
-    ASSERT_TRUE(readSoundCatalogues(app::assetDirectory() + "/sounds", rows, &error)) << error;
-    for (auto& row : rows) rows_[row.name] = std::move(row);
-  }
-
-  // The pattern a loop row mixes, read from assets/rhythms/.
-  RhythmPattern pattern(const std::string& loop) {
-    RhythmPattern read;
-    std::string error;
-    const SoundRow& row = rows_.at(loop);
-    std::string file = row.source.substr(row.source.find(':') + 1);
-    EXPECT_TRUE(readRhythmPattern(app::assetDirectory() + "/rhythms/" + file + ".rhythm", read, &error))
-        << error;
-    return read;
-  }
-
-  std::map<std::string, SoundRow> rows_;
-};
+using RhythmBankTest = RhythmBankRows;
 
 TEST_F(RhythmBankTest, EveryLoopIsCataloguedAsARhythmLoopInItsTitlesMeter) {
   for (const auto& meter : kMeters) {

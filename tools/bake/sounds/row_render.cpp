@@ -7,6 +7,7 @@
 
 #include "sounds/filters.hpp"
 #include "sounds/finish.hpp"
+#include "sounds/modal_drum.hpp"
 #include "sounds/pluck_strike.hpp"
 #include "sounds/source_recipe.hpp"
 #include "sounds/speech.hpp"
@@ -89,7 +90,8 @@ AudioBuffer renderLayered(SynthRenderer& synth, const LayeredSource& source, con
   AudioBuffer mix;
   mix.channels = 2;
   for (const auto& layer : source.layers) {
-    AudioBuffer audio = layer.drum
+    AudioBuffer audio = layer.modalStroke >= 0 ? strikeModalDrum(layer.modalStroke, velocity)
+                        : layer.drum
                             ? synth.renderNote(layer, 0, 0, velocity, hold, tail)
                             : renderStruckLayer(synth, layer, source, *pitch, velocity, hold, tail, steady);
     addAt(mix, audio, 0, std::pow(10.0, layer.levelDb / 20));
@@ -241,7 +243,7 @@ bool renderRow(SynthRenderer& synth, const SoundRow& row, const std::string& rhy
     for (const auto& voice : phrase->voices) sources.push_back(&voice.source);
   for (const auto* source : sources) {
     for (const auto& layer : source->layers) {
-      if (synth.hasPreset(layer)) continue;
+      if (layer.modalStroke >= 0 || synth.hasPreset(layer)) continue;
       if (error && layer.font == kMuseScore)
         *error = "the MuseScore General soundfont (musescore-general-soundfont) has no program " +
                  std::to_string(layer.program) + " in bank " + std::to_string(layer.bank) + ", or is missing";

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/base/parse.hpp"
+#include "sounds/modal_drum.hpp"
 
 namespace velmo::bake {
 
@@ -62,6 +63,18 @@ bool parseLayer(std::string_view text, SourceLayer& layer, std::string& why) {
     layer.font = kAvlBlackPearl + kit;
     layer.drum = true;
     layer.drumNote = note;
+    return true;
+  }
+  if (text.rfind("modal:", 0) == 0) {
+    auto stroke = modalDrumStroke(text.substr(6));
+    if (!stroke) {
+      why = "no modal drum stroke '" + std::string(text) +
+            "' (modal:darbuka/dum, .../tek, .../ka, "
+            "modal:davul/tokmak, .../cubuk)";
+      return false;
+    }
+    layer.drum = true;
+    layer.modalStroke = *stroke;
     return true;
   }
   why = "unknown layer '" + std::string(text) + "'";

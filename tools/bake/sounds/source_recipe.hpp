@@ -1,8 +1,7 @@
 #pragma once
 // What a catalogue row's source column asks for. Three shapes:
-//   layered   gm:BANK/PROG, ms:BANK/PROG, tm:BANK/PROG, drum:NOTE | drum:KIT/NOTE and avl:KIT/NOTE layers
-//   joined by '+',
-//             each with an optional level
+//   layered   gm:BANK/PROG, ms:BANK/PROG, tm:BANK/PROG, drum:NOTE | drum:KIT/NOTE, avl:KIT/NOTE and
+//             modal:DRUM/STROKE (sounds/modal_drum.hpp) layers joined by '+', each with an optional level
 //             '@dB', then optional filters '|lp=HZ' '|hp=HZ' over the whole, '|partials' (tuning) and
 //             '|key=-N' (the sample of a lower key), '|pick=DB/HZ' (a plectrum's strike at the onset, see
 //             sounds/pluck_strike.hpp) and '|course=CENTS[@DB]' (a double course, or a musette's second
@@ -43,9 +42,10 @@ enum SoundfontId {
 struct SourceLayer {
   int font = kFluidGm;
   bool drum = false;
-  int bank = 0;      // melodic bank, or the FluidR3 drum kit's preset number in bank 128
-  int program = 0;   // melodic program
-  int drumNote = 0;  // the percussion key
+  int bank = 0;          // melodic bank, or the FluidR3 drum kit's preset number in bank 128
+  int program = 0;       // melodic program
+  int drumNote = 0;      // the percussion key
+  int modalStroke = -1;  // a drum stroke synthesised from its modes instead of a soundfont's (modal_drum.hpp)
   double levelDb = 0;
 };
 

@@ -77,7 +77,8 @@ std::string parse(std::istream& in, RhythmPattern& pattern, int& lineNumber) {
           track.notes.push_back(*pitch);
         }
       }
-      bool drum = track.source.rfind("drum:", 0) == 0 || track.source.rfind("avl:", 0) == 0;
+      bool drum = track.source.rfind("drum:", 0) == 0 || track.source.rfind("avl:", 0) == 0 ||
+                  track.source.rfind("modal:", 0) == 0;
       if (drum != track.notes.empty()) return "track '" + track.name + "': notes go with gm sources only";
       for (const auto& other : pattern.tracks)
         if (other.name == track.name) return "track '" + track.name + "' twice";

@@ -3,14 +3,14 @@
 # Drum sources: General MIDI kit notes layered and filtered towards the instruments they stand for; the drum
 # kit's own pieces from the recorded acoustic kit.
 KIT = {
-    # darbuka: dum = low conga body with a soft kick under it; tek = muted high conga with a rim crack;
-    # ka = the ring-finger tap, a high bongo
-    'dum': 'drum:64+drum:35@-12|lp=3000',
-    'tek': 'drum:62+drum:37@-9|hp=180',
-    'ka': 'drum:60@-3|hp=400',
-    # davul: the big beater on the bass side (orchestra kick + floor tom), the thin stick on the other head
-    'davul': 'drum:48/36+drum:41@-7|lp=2000',
-    'cubuk': 'drum:37+drum:75@-12|hp=500',
+    # darbuka and davul: no soundfont holds them, so the baker strikes them from their modes
+    # (tools/bake/sounds/modal_drum.cpp): the darbuka's deep, short dum, its high dry tek and the softer ka; the
+    # davul's tokmak boom on the bass head and the cubuk's crack on the thin one
+    'dum': 'modal:darbuka/dum',
+    'tek': 'modal:darbuka/tek',
+    'ka': 'modal:darbuka/ka',
+    'davul': 'modal:davul/tokmak',
+    'cubuk': 'modal:davul/cubuk',
     # def / bendir / tef: frame drum low stroke, slap with jingles, jingles alone
     'def': 'drum:64+drum:45@-9|lp=900',
     'slap': 'drum:62+drum:54@-8|hp=150',

@@ -18,20 +18,23 @@ DOWN = ('dum', 'davul', 'def', 'kick', 'ekick', 'bkick')
 
 
 def fill(bar, steps, beats):
+    """A roll over the bar's last beats. The groove's dums stay where they are, so the usul's skeleton (and the
+    bar's downbeat) holds through the fill; the roll runs around them."""
     out = dict(bar)
     n = len(next(iter(out.values())))
     start = n - steps * beats
     a, b = next(((a, b) for a, b in ROLLS if a in out), (None, None))
     if a is None:
         return out
-    for t in DOWN:
-        if t in out:
-            out[t] = out[t][:start] + blank(n - start)
     for t in {a, b}:
         out.setdefault(t, blank(n))
     ca, cb = list(out[a]), list(out[b])
     for i in range(start, n):
-        if (i - start) % 2 == 0:
+        if any(t in out and out[t][i] not in '.-' for t in DOWN if t not in (a, b)):
+            ca[i] = '.'
+            if b != a:
+                cb[i] = '.'
+        elif (i - start) % 2 == 0:
             ca[i] = '8' if i >= n - 2 else '6'
             if b != a:
                 cb[i] = '.'

@@ -63,11 +63,11 @@ G['tr44'] = [  # Turkish 4/4: dum . tek tek dum . tek .
 ]
 G['vahde'] = [  # vahde: one heavy dum, the tek on three, quiet taps between
     {'dum': '9...............', 'tek': '........8.......', 'ka': '....4.....4.4...'},
-    {'dum': '9.........7.....', 'tek': '........8.....6.', 'ka': '....4.......4...'},
+    {'dum': '9...............', 'tek': '........8.7...6.', 'ka': '....4.......4...'},
 ]
-G['cifte'] = [  # ciftetelli: 3+3+2 in the first bar, dum . tek . tek in the second
-    {'dum': '9.....8.........', 'tek': '............8...', 'ka': '..4.....4.....4.'},
-    {'dum': '9...............', 'tek': '....8...8.......', 'ka': '..4.......4.4.4.'},
+G['cifte'] = [  # ciftetelli over two bars, in eighths: D . . T . . T . | D . D . T . . .
+    {'dum': '9...............', 'tek': '......8.....8...', 'ka': '..4.....4.....4.'},
+    {'dum': '9...8...........', 'tek': '........8.......', 'ka': '..4.......4.4.4.'},
 ]
 G['turku44'] = [  # turku on the bendir: dum . . tek dum . tek .
     {'def': '9.......8.......', 'slap': '......7.....8...', 'zilli': '....4.......4...'},
@@ -108,9 +108,9 @@ G['topal98'] = [  # topal: the limp of the last long group leaned on
     {'davul': '9.......8...8.....', 'cubuk': '....7.......7...7.'},
     {'davul': '9.......8.........', 'cubuk': '..7.7...7...7.7.7.'},
 ]
-G['roman98'] = [  # roman 9/8: dum . . tek . tek dum . tek
-    {'dum': '9.....8.....8.....', 'tek': '....8...8.......8.', 'ka': '..4.......4...4...'},
-    {'dum': '9...........8.....', 'tek': '....8.8.8.......8.', 'ka': '..4.......4...4...'},
+G['roman98'] = [  # roman 9/8, 2+2+2+3: dums on the short groups' starts, teks leading into the long one
+    {'dum': '9...8...8.........', 'tek': '..........8...7.7.', 'ka': '..4...4.....4.....'},
+    {'dum': '9...8.......8.....', 'tek': '......7...8.....7.', 'ka': '..4.....4.....4...'},
 ]
 G['r38'] = [  # 3/8: dum tek tek
     {'dum': '9.....', 'tek': '..7.7.', 'ka': '.4...4'},
@@ -145,44 +145,44 @@ G['oyun24c'] = [  # oyun havasi, the running kind: a tek on every eighth after t
     {'dum': '9.......', 'tek': '..8.7.8.', 'ka': '.4.4.4.4'},
     {'dum': '9...8...', 'tek': '..8...7.', 'ka': '.4.4.4..'},
 ]
-G['malfuf2'] = [  # malfuf pushed: the dum on one and the and of two, the teks between
-    {'dum': '9.....7.', 'tek': '...8....', 'ka': '.4.4.44.'},
+G['malfuf2'] = [  # malfuf pushed: the second tek doubled into the next bar's dum
+    {'dum': '9.......', 'tek': '...8..87', 'ka': '.4.4.4..'},
 ]
-G['ayyub2'] = [  # ayyub with the ka filled in: dum-ka-ka dum tek-ka
+G['ayyub2'] = [  # ayyub with the ka filled in: dum-ka-ka dum tek-ka, a tek pickup
     {'dum': '9...8...', 'tek': '......8.', 'ka': '.44.4..4'},
-    {'dum': '9...8..7', 'tek': '......8.', 'ka': '.4.4....'},
+    {'dum': '9...8...', 'tek': '......87', 'ka': '.4.4....'},
 ]
-G['maqsum2'] = [  # maqsum with the dum doubled before the bar's middle and a tek-ka run at its end
-    {'dum': '9.....7.8.......', 'tek': '..8.........8.88', 'ka': '....4.....4.....'},
+G['maqsum2'] = [  # maqsum with a tek pickup before the bar's middle and a tek-ka run at its end
+    {'dum': '9.......8.......', 'tek': '..8..78.....8.88', 'ka': '....4.....4.....'},
 ]
-G['maqsum3'] = [  # maqsum, the sparse ballroom kind: the teks on the beats, long air
-    {'dum': '9.......8.......', 'tek': '....8.......8...', 'ka': '.......4.......4'},
-    {'dum': '9.......8...8...', 'tek': '....8...........', 'ka': '..4....4..4....4'},
+G['maqsum3'] = [  # maqsum, the sparse ballroom kind: soft teks, long air
+    {'dum': '9.......8.......', 'tek': '..6...7.....8...', 'ka': '...............4'},
+    {'dum': '9.......8.......', 'tek': '..6...7.....8.6.', 'ka': '.......4........'},
 ]
 G['maqsum4'] = [  # maqsum in sixteenths: ka and tek rolled through every gap
     {'dum': '9.......8.......', 'tek': '..8...8.....8...', 'ka': '.4.44.4..4.44.44'},
 ]
-G['baladi2'] = [  # baladi with a third dum on the and of three
-    {'dum': '9.8.....8.8.....', 'tek': '......8.....8.6.', 'ka': '....4.......4...'},
+G['baladi2'] = [  # baladi with teks before its beats and a tek-tek into the bar line
+    {'dum': '9.8.....8.......', 'tek': '....7.8...7.8.6.', 'ka': '.4.....4.4...4..'},
 ]
-G['saidi2'] = [  # saidi with the second-half dums rolled
-    {'dum': '9.....8.8.8.....', 'tek': '..8.........8.8.', 'ka': '....4...........'},
+G['saidi2'] = [  # saidi with the second-half teks rolled
+    {'dum': '9.....8.8.......', 'tek': '..8...7...7.8.88', 'ka': '....4...........'},
     {'dum': '9.....8.8.......', 'tek': '..8...8.....8...', 'ka': '....4.....4.....'},
 ]
 G['tr44b'] = [  # Turkish 4/4 with the dum moved onto the and of two
     {'dum': '9.....8...8.....', 'tek': '....8.......8.7.', 'ka': '..4.....4.......'},
 ]
-G['vahde2'] = [  # vahde with a pickup dum and a tek-tek on four
-    {'dum': '9.............7.', 'tek': '........8...7.7.', 'ka': '...4......4.....'},
-    {'dum': '9.....7.........', 'tek': '........8.......', 'ka': '..4.4.....4.4...'},
+G['vahde2'] = [  # vahde with a tek-tek on four
+    {'dum': '9...............', 'tek': '........8...7.7.', 'ka': '...4......4.....'},
+    {'dum': '9...............', 'tek': '......7.8.......', 'ka': '..4.4.....4.4...'},
 ]
-G['vahde3'] = [  # vahde, heavy: two dums, the tek late
-    {'dum': '9.......7.......', 'tek': '..........8.....', 'ka': '....4.........4.'},
-    {'dum': '9..7....7.......', 'tek': '..........8...6.', 'ka': '....4...........'},
+G['vahde3'] = [  # vahde, heavy: the tek answered late
+    {'dum': '9...............', 'tek': '........8.7.....', 'ka': '....4.........4.'},
+    {'dum': '9...............', 'tek': '........8.7...6.', 'ka': '...4............'},
 ]
-G['cifte2'] = [  # ciftetelli answered the other way: dum . tek . tek first, then the 3+3+2
-    {'dum': '9...............', 'tek': '....8...8...8.8.', 'ka': '..4.......4.....'},
-    {'dum': '9.....8...8.....', 'tek': '............8...', 'ka': '..4.....4.....4.'},
+G['cifte2'] = [  # ciftetelli with its teks doubled and a tek-ka run closing the cycle
+    {'dum': '9...............', 'tek': '......8.7...8.7.', 'ka': '..4.4.....4.....'},
+    {'dum': '9...8...........', 'tek': '..7.....8...7.77', 'ka': '......4...4.....'},
 ]
 G['pop24b'] = [  # pop 2/4, the kick on the and, a ghost snare
     {'kick': '9.....7.', 'snare': '....9..5', 'hh': '7.7.7.7.'},
@@ -220,12 +220,12 @@ G['tr44c'] = [  # Turkish 4/4, the tek leading into three
 ]
 G['saidi3'] = [  # saidi with tek-ka figures running through the second half
     {'dum': '9.....8.8.......', 'tek': '..8.......7.8.7.', 'ka': '.4.4.......4....'},
-    {'dum': '9.....8.8.....7.', 'tek': '..8.....7...8...', 'ka': '.4.4.4..........'},
+    {'dum': '9.....8.8.......', 'tek': '..8.....7...8.7.', 'ka': '.4.4.4..........'},
 ]
-G['vahde4'] = [  # vahde with the dum doubled on three and the teks on two and four
-    {'dum': '9.......7.7.....', 'tek': '....8.......8...', 'ka': '..4...4.....4...'},
+G['vahde4'] = [  # vahde with teks on two, three and four
+    {'dum': '9...............', 'tek': '....7...8...7...', 'ka': '..4...4.....4...'},
 ]
 G['az68b'] = [  # Azeri 6/8, the tek running on the second half
     {'dum': '9.....7.....', 'tek': '..7.....7.7.', 'ka': '....4.......'},
-    {'dum': '9...7.......', 'tek': '......8.7.7.', 'ka': '..4.........'},
+    {'dum': '9...........', 'tek': '..7.8...7.7.', 'ka': '......4.....'},
 ]

@@ -28,24 +28,24 @@ loop('ritim10', '4/4', 'Turkish 4/4 with def jingles and claps', '4/4', 100, 'tr
 
 # ------------------------------------------------------------------ bank B: vahde
 loop('snd_CarEngineb', 'VAHDE 1', 'Turkish vahde on darbuka and def', '4/4', 80, 'vahde2', bars=2,
-     extras={'def': '9.............7.'})
+     extras={'def': '9...............'})
 loop('sound1b', 'VAHDE 2', 'Turkish vahde with def jingles', '4/4', 80, 'vahde4', bars=2, extras={'zilli': '....4.4.....4.4.'})
 loop('ritim3b', 'VAHDE 3', 'Turkish vahde with claps', '4/4', 80, 'vahde3', bars=2, mode='busy',
      extras={'clap': '....8.......8.8.'})
 loop('ritim4b', 'VAHDE 4', 'Arabic vahde with riq and zils', '4/4', 80, 'vahde', bars=2,
      extras={'zilli': RIQ44, 'zil': '9.......7.......'})
 loop('ritim5b', 'VAHDE 5', 'Slow vahde over a soft kit', '4/4', 80, 'vahde', bars=2,
-     extras={'bkick': '9.........7.....', 'brush': '........8.......', 'swish': HH44})
+     extras={'bkick': '9.........4.....', 'brush': '........8.......', 'swish': HH44})
 loop('ritim6b', 'VAHDE 6', 'Damar vahde, heavy, with def and claps', '4/4', 80, 'vahde', bars=2, mode='busy',
-     fill_beats=2, double={'kick': ('dum', -2)}, extras={'def': '9.......7...7...', 'clap': '........8.8.....'})
+     fill_beats=2, double={'kick': ('dum', -2)}, extras={'def': '9.......4...4...', 'clap': '........8.8.....'})
 loop('ritim7b', 'VAHDE 7', 'Damar vahde with finger snaps', '4/4', 80, 'vahde3', bars=2,
      double={'kick': ('dum', -3)}, extras={'snap': '..7...7...7...7.'})
 loop('ritim8b', 'VAHDE 8', 'Arabic vahde, riq on every sixteenth', '4/4', 80, 'vahde', bars=2, mode='busy',
-     extras={'zilli': '7343634373436343'})
+     extras={'zilli': '7343634373436343', 'clap': '....8.......8...'})
 loop('ritim9b', 'VAHDE 9', 'Slow vahde on the kit with darbuka taps', '4/4', 80, 'vahde', bars=2, drop=('tek',),
-     extras={'kick': '9.....7...7.....', 'snare': '........8.......', 'hh': '7..57..57..57..5'})
+     extras={'kick': '9.....4...4.....', 'snare': '........8.......', 'hh': '7..57..57..57..5'})
 loop('ritim10b', 'VAHDE 10', 'Slow vahde with brushes', '4/4', 80, 'vahde', bars=2, mode='sparse',
-     extras={'bkick': '9.......7.......', 'brush': '....7.......8...', 'swish': '5.5.5.5.5.5.5.5.'})
+     extras={'bkick': '9.......4.......', 'brush': '....7.......8...', 'swish': '5.5.5.5.5.5.5.5.'})
 
 # ------------------------------------------------------------------ bank C: Ankara and halay
 loop('snd_CarEnginec', 'ANKARA', 'Ankara oyun havasi 9/8 with def and claps', '9/8', 240, 'ankara98', bars=2,
@@ -66,13 +66,13 @@ loop('ritim10c', 'HALAY 5', 'Techno halay: four on the floor under the davul', '
 
 # ------------------------------------------------------------------ bank D: ciftetelli and turku
 loop('snd_CarEngined', 'CIFTETELLI 1', 'Ciftetelli oyun havasi with def and claps', '4/4', 100, 'cifte', bars=2,
-     extras={'def': ['9.....7.........', '9...............'], 'clap': '............8...'})
+     extras={'def': ['9...............', '9...7...........'], 'clap': '............8...'})
 loop('sound1d', 'CIFTETELLI 2', 'Ciftetelli on the darbuka', '4/4', 100, 'cifte2', bars=2, fill_beats=2)
 loop('ritim3d', 'CIFTETELLI 3', 'Ciftetelli on the darbuka, busy', '4/4', 100, 'cifte', bars=2, mode='busy')
 loop('ritim4d', 'CIFTETELLI 4', 'Ciftetelli, joyful: claps, zils and def', '4/4', 100, 'cifte', bars=2, mode='busy',
      extras={'clap': '......8.....8...', 'zil': '9..9..9.9..9..9.', 'zilli': J44}, crash_end=True)
 loop('ritim5d', 'CIFTETELLI 5', 'Ciftetelli oyun havasi on davul and darbuka', '4/4', 100, 'cifte2', bars=2,
-     extras={'davul': ['9.....8...8.....', '9...............'], 'cubuk': '..7.....7.7...7.'})
+     extras={'davul': ['9...............', '9...8...........'], 'cubuk': '....7.7.....7.77'})
 loop('ritim6d', 'TURKU 1', 'Turku on the bendir', '4/4', 90, 'turku44', bars=2)
 loop('ritim7d', 'TURKU 2', 'Slow turku, def over a soft kick', '4/4', 80, 'turku44', bars=2, mode='sparse',
      extras={'bkick': '9.......7.......'})
@@ -95,7 +95,7 @@ loop('ritim6e', 'ORIENTAL', 'Oriental style: maqsum with zils, busy', '4/4', 120
 loop('ritim7e', 'ROMAN', 'Roman 9/8 on the davul', '9/8', 240, 'roman98', bars=2,
      double={'davul': ('dum', 0)}, extras={'cubuk': '..5.7.7.7...5.7.7.'})
 loop('ritim8e', 'ROMAN 2', 'Agir roman 9/8, darbuka and claps', '9/8', 160, 'roman98', bars=2,
-     extras={'clap': '....8.....8.......', 'def': '9.....7.....7.....'})
+     extras={'clap': '....8.....8.......', 'def': '9...7...7.........'})
 loop('ritim9e', '3/8', 'Turkish 3/8', '3/8', 240, 'r38', bars=4, extras={'zilli': '..4.4.'})
 loop('ritim10e', '7/8', 'Karadeniz 7/8', '7/8', 320, 'k78', bars=4, extras={'zilli': '..4...4...4.4.'})
 
@@ -124,12 +124,13 @@ def classic(names, title, style, meter, tempo, groove, bars, sparse_extras=None,
 
 
 classic(('yk1', 'yk2', 'yk3'), '4/4', 'Turkish 4/4', '4/4', 100, 'tr44', 2, extras={'zilli': '7...4...7...4...', 'def': '9.......8.......'},
-        sparse_extras={'clap': '....7.......7...'}, busy_extras={'kasik': '7.7.7.7.7.7.7.7.', 'clap': '........8...8...'},
+        sparse_extras={'clap': '....7.......7...', 'kasik': '..7...7...7...7.'}, busy_extras={'kasik': '7.7.7.7.7.7.7.7.', 'clap': '........8...8...'},
         busy_fill=4)
 classic(('yeni4a', 'yeni4b', 'yeni4c'), '2/4', 'Turkish 2/4', '2/4', 120, 'tr24b', 4, extras={'def': D24},
-        sparse_extras={'zilli': J24}, busy_extras={'def': '9...7...', 'clap': '....8...', 'kasik': '..7...7.'})
+        sparse_extras={'zilli': J24}, busy_extras={'def': '9...7...', 'clap': '....8...', 'kasik': '..7...7.'},
+        busy_fill=1)
 classic(('wah1', 'wah2', 'wah3'), 'VAHDE', 'Turkish vahde', '4/4', 80, 'vahde', 2,
-        extras={'zilli': '....4.......4...', 'kasik': '..7...7...7...7.'}, sparse_extras={'def': '9.......7.......'},
+        extras={'zilli': '....4.......4...', 'kasik': '..77..7...77..7.'}, sparse_extras={'def': '9.......4.......'},
         busy_extras={'clap': '........8.......', 'snap': '....7.......7...'}, busy_groove='vahde2')
 classic(('buk1', 'buk2', 'buk3'), 'ARABIC', 'Oriental maqsum', '4/4', 100, 'maqsum', 2, extras={'zilli': '..5...5...5...5.', 'def': '9.......8.......'},
         sparse_extras={'zil': '9.......9.......'}, busy_extras={'zil': '9..7..7.9..7..7.', 'clap': '....8.......8...'},
@@ -159,7 +160,7 @@ loop('azeri68', '6/8', 'Azeri 6/8 with def and claps', '6/8', 240, 'az68b', bars
 loop('agir', 'CIFTETELLI 6', 'Ciftetelli oyun havasi, heavy, davul under the darbuka', '4/4', 90, 'cifte',
      bars=2, mode='sparse', double={'davul': ('dum', 0)}, extras={'clap': '....8.......8...', 'cubuk': '..5...5...5...5.'})
 loop('vatte', 'DAMAR', 'Damar vahde', '4/4', 80, 'vahde', bars=2, mode='sparse', double={'kick': ('dum', -2)},
-     extras={'def': '9.....7.7.......', 'snap': '........7.......', 'swish': '5.5.5.5.5.5.5.5.'})
+     extras={'def': '9.....4.4.......', 'snap': '........7.......', 'swish': '5.5.5.5.5.5.5.5.'})
 loop('topal', 'TOPAL', 'Ankara topal 9/8 on the davul', '9/8', 240, 'topal98', bars=2, mode='busy',
      extras={'zilli': '..4...4...4...4.4.'})
 loop('zpop', 'POP', 'Pop 2/4 on the electronic kit', '2/4', 120, 'pop24',
@@ -174,7 +175,8 @@ loop('arabic44', '4/4', 'Arabic 4/4: maqsum, riq, zils and claps', '4/4', 100, '
 loop('davul_halayi', 'HALAY 6', 'Halay on the davul, heavy', '2/4', 120, 'halay24', mode='sparse',
      extras={'cubuk': '..7.7.77', 'davul': '9.8...8.'})
 loop('grani_ritim', 'GRANI', 'Grani halay 2/4 on the davul', '2/4', 150, 'grani2')
-loop('yeni2_4', '2/4', 'Oyun havasi 2/4 with claps', '2/4', 120, 'oyun24b', mode='busy', extras={'clap': '..8...8.'})
+loop('yeni2_4', '2/4', 'Oyun havasi 2/4 with claps', '2/4', 120, 'oyun24b', mode='busy',
+     extras={'clap': '..8...8.', 'snap': '....7..7'})
 loop('pop2', '2/4', 'Pop 2/4 with claps', '2/4', 120, 'pop24', swap={'hh': 'ohh'}, extras={'clap': '....8..8'})
 loop('turku58', 'SLOW 2', 'Romantic slow with brushes', '4/4', 80, 'slow2',
      bars=2, swap={'kick': 'bkick', 'snare': 'brush', 'hh': 'swish'})
@@ -239,7 +241,8 @@ chordloop('ritim_slow_2', 'SLOW 2', 'Slow ballad with electric piano and bass', 
           ['Eb', 'Cm', 'Gm', 'F'], 'gm:0/4@-2', '7-------7-------', '8-------8---7-..',
           swap={'kick': 'bkick', 'snare': 'brush', 'hh': 'swish'})
 chordloop('ciftetelli_kisa', 'CIFTETELLI', 'Ciftetelli with bass and string stabs', '4/4', 100, 'cifte',
-          ['C', 'Db', 'C', 'Bbm'], STRINGS, '7-....7-....7-..', '8-....8-....8-..', extras={'def': '9.....7.........'})
+          ['C', 'Db', 'C', 'Bbm'], STRINGS, '7-....7-....7-..', '8-....8-....8-..',
+          extras={'def': ['9...............', '9...7...........']})
 chordloop('ritim_oryantal', 'ARABIC', 'Oriental maqsum with bass and strings', '4/4', 100, 'maqsum',
           ['C', 'C', 'Db', 'C'], STRINGS, '7-..7-......7-..', '8-..8-..8-......', extras={'zilli': RIQ44})
 chordloop('ritim_2_4_tr_kisa', '2/4 TURK', 'Turkish 2/4 with bass and piano', '2/4', 120, 'tr24',
