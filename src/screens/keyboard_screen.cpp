@@ -41,12 +41,12 @@ constexpr Spot kBlackMode[] = {
     {"siyah_tus_acik", kModeButtonX, kModeButtonY},
     {"o_ses_ayarlama", 0, 0},
 };
-// The cloud drifts right along a lane just above the layer: every row of the screen holds controls from
-// edge to edge, so no lane on it would keep the cloud off them; it stays for its restart key. The
+// The cloud drifts right across the middle of the band, behind every control and display it passes
+// (its depth is on the backgrounds' side of the band), over the theme's backdrop. The
 // title badge makes the nameplate on itself, in the top row between the panel openers and the vibration
 // switch (the rhythm band needs its old place).
 constexpr Spot kControlDecorations[] = {
-    {"o_bulut1", 40, -40},
+    {"o_bulut1", 40, 150},
     {"org_rank_yazisi", 530, 26},
 };
 // The level keeper draws the level and the balance on the title badge.

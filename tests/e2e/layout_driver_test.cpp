@@ -89,6 +89,8 @@ TEST(ScreenLayout, TheSettingsCardDrawsInFrontOfEverythingItCovers) {
 constexpr double kBandBackdropDepth = 2;
 // The glow strip along the band's foot lies under the banner's path: a light, not a control.
 constexpr const char* kNeonStrip = "neonlar";
+// The theme's background picture, behind everything of the screen.
+constexpr double kBackgroundDepth = 1000;
 
 TEST(ScreenLayout, TheCloudAndTheWheelBannerNeverDrawOverAControlIn600Frames) {
   const std::vector<std::string> banners = {"o_teker_bilgi", "o_teker_bilgi2", "o_teker3", "o_teker4",
@@ -107,15 +109,19 @@ TEST(ScreenLayout, TheCloudAndTheWheelBannerNeverDrawOverAControlIn600Frames) {
       for (const std::string& kind : banners) script += "print place " + kind + "\n";
     }
     std::vector<Place> previous;
-    int cloudsSeen = 0, rests = 0;
+    int cloudsSeen = 0, cloudsOnScreen = 0, rests = 0;
     for (const std::string& line : runOnScreen(screen, script)) {
       if (line.find(" place ") == std::string::npos || line.ends_with(" none")) continue;
       Place d = parsePlace(line.substr(line.find(' ', 2) + 1));
       if (d.kind == "o_bulut1") {
         ++cloudsSeen;
-        // The cloud is big and soft: it meets no control at all, in front or behind.
-        for (const Place& p : band)
-          EXPECT_FALSE(onScreen(d) && overlap(d, p)) << screen << ": the cloud meets " << p.kind << line;
+        // The cloud passes behind every control and display it crosses, in front of the backdrop.
+        if (onScreen(d)) ++cloudsOnScreen;
+        for (const Place& p : band) {
+          if (!onScreen(d) || !overlap(d, p)) continue;
+          EXPECT_LT(p.depth, d.depth) << screen << ": the cloud draws over " << p.kind << line;
+        }
+        EXPECT_LT(d.depth, kBackgroundDepth) << screen << ": the cloud is behind the background";
         continue;
       }
       // A banner slides behind the controls it crosses and rests where it meets none.
@@ -130,6 +136,9 @@ TEST(ScreenLayout, TheCloudAndTheWheelBannerNeverDrawOverAControlIn600Frames) {
       }
     }
     EXPECT_EQ(cloudsSeen, clouds) << screen;
+    if (clouds > 0) {
+      EXPECT_GT(cloudsOnScreen, 100) << screen;  // a user meets it on its way
+    }
     EXPECT_GT(rests, 100) << screen;
   }
 }
