@@ -41,12 +41,12 @@ constexpr Spot kBlackMode[] = {
     {"siyah_tus_acik", kModeButtonX, kModeButtonY},
     {"o_ses_ayarlama", 0, 0},
 };
-// The cloud drifts right along a lane just above the layer: every row of the screen holds controls from
-// edge to edge, so no lane on it would keep the cloud off them; it stays for its restart key. The
+// The cloud drifts right across the middle of the band, behind every control and display it passes
+// (its depth is on the backgrounds' side of the band), over the theme's backdrop. The
 // title badge makes the nameplate on itself, in the top row between the panel openers and the vibration
 // switch (the rhythm band needs its old place).
 constexpr Spot kControlDecorations[] = {
-    {"o_bulut1", 40, -40},
+    {"o_bulut1", 40, 150},
     {"org_rank_yazisi", 530, 26},
 };
 // The level keeper draws the level and the balance on the title badge.
@@ -57,7 +57,8 @@ constexpr Spot kLevelKeeper[] = {
 // The rhythm band, between the swatch tray and the keys, for the whole rhythm section and the openers
 // beside it: the panel openers in the top row; the two faders and the favourite pads at the left
 // (under the menu's drop-down when it is open); the display in the middle with the gain knobs at its
-// right, so that their labels (drawn 208 and 195 px to their left) land on it; under the display the
+// right, so that their levels (drawn 208 and 195 px to their left) land side by side in the display's
+// bottom row, right of the voice plate, each followed by its word; under the display the
 // mode tabs, bank switches and tempo minus and plus, then the ten style buttons (the bank-8 cover over
 // the last two, which play nothing in that bank); the tempo knob with its zones, the wheel and the
 // start/stop button at the right; in the control band, right of the accent pads, the bank info and
@@ -123,10 +124,14 @@ constexpr Slot kRhythmBand[] = {
     {"bankalar", 414, 120, 50, 18, Role::Display, Placed::Now, 25, 9},
     {"aabankalar2", 414, 120, 50, 18, Role::Display, Placed::Later, 25, 9},  // made by bankalar
     {"o_yuz20", 470, 100, 72, 24, Role::Display, Placed::Now},
-    {"o_ritt", 258, 146, 16, 12, Role::Display, Placed::Now},
-    {"start_efeki", 282, 146, 20, 8, Role::Display, Placed::Now, 10, 4},
+    {"o_ritt", 474, 127, 16, 12, Role::Display, Placed::Now},
+    {"start_efeki", 251, 146, 20, 8, Role::Display, Placed::Now, 10, 4},
     {"o_cd", 505, 127, 30, 30, Role::Display, Placed::Now, 15, 15},
-    {"o_ekran_ses", 306, 141, 106, 18, Role::Display, Placed::Now},
+    {"o_ekran_ses", 256, 141, 106, 18, Role::Display, Placed::Now},
+    // The gain knobs' levels (drawn by the knobs, from 367 and 424 along y 146..158) each followed
+    // by the word that says what it is.
+    {"o_bas_seviye_yazisi", 387, 145, 34, 14, Role::Display, Placed::Now},
+    {"o_ritim_seviye_yazisi", 444, 144, 58, 14, Role::Display, Placed::Now},
     {"o_aaa", 244, 164, 40, 36, Role::Control, Placed::Now},
     {"o_bbb", 288, 164, 40, 36, Role::Control, Placed::Now},
     {"o_ccc", 332, 164, 40, 36, Role::Control, Placed::Now},
@@ -156,8 +161,8 @@ constexpr Slot kRhythmBand[] = {
     {"aa_8_bos", 580, 204, 44, 40, Role::Control, Placed::Now},
     {"aa_9_bos", 628, 204, 44, 40, Role::Control, Placed::Now},
     {"aa_10_bos", 676, 204, 44, 40, Role::Control, Placed::Now},
-    {"o_ritim_bass_tus", 558, 98, 44, 44, Role::Control, Placed::Now, 22, 22},
-    {"o_bass_volume_arka", 558, 98, 44, 44, Role::Lamp, Placed::Now, 22, 22},
+    {"o_ritim_bass_tus", 562, 98, 44, 44, Role::Control, Placed::Now, 22, 22},
+    {"o_bass_volume_arka", 562, 98, 44, 44, Role::Lamp, Placed::Now, 22, 22},
     {"o_ritim_volume_tus", 606, 98, 44, 44, Role::Control, Placed::Now, 22, 22},
     {"o_ritim_volume_arka", 606, 98, 44, 44, Role::Lamp, Placed::Now, 22, 22},
     // The tempo wheel is a ring round the tempo knob, turning about the knob's middle, so a finger

@@ -145,14 +145,17 @@ TEST(WordFloor, TheSmallestLetterHoldsAndALongTextTakesTwoLinesOrIsNamed) {
   cairo_surface_destroy(surface);
 }
 
-TEST_F(BakeFixture, ABakeNamesTheRowOfATextThatDoesNotFit) {
+TEST_F(BakeFixture, ATextThatDoesNotFitFailsTheBakeAndNamesItsRow) {
   write("catalogues/fixture.tsv",
         "# name\twidth\theight\torigin_x\torigin_y\tframes\tstyle\n"
         "fits\t100\t28\t0\t0\t1\tbutton\tlabel=RİTİM\n"
         "narrow\t30\t28\t0\t0\t1\tbutton\tlabel=RİTİMLERİMİZ\n");
   BakeResult result;
   std::string error;
-  ASSERT_TRUE(bakePictures(options("out"), &result, &error)) << error;
+  // It fails the bake, naming the row.
+  EXPECT_FALSE(bakePictures(options("out"), &result, &error));
+  EXPECT_EQ(error.rfind("too long at the smallest letter: fixture.tsv:3: narrow: \"RİTİMLERİMİZ\"", 0), 0u)
+      << error;
   ASSERT_EQ(result.unfitTexts.size(), 1u);
   EXPECT_EQ(result.unfitTexts[0].rfind("fixture.tsv:3: narrow: \"RİTİMLERİMİZ\"", 0), 0u)
       << result.unfitTexts[0];

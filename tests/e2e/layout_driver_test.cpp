@@ -40,8 +40,10 @@ Place parsePlace(const std::string& event) {
 }
 
 // The kinds active on the screen after `script`.
-std::vector<std::string> kindsAfter(const std::string& screen, const std::string& script) {
-  for (const std::string& event : eventsOf(runOnScreen(screen, script + "print kinds\n"), {"kinds"})) {
+using Files = std::vector<std::pair<std::string, std::string>>;
+std::vector<std::string> kindsAfter(const std::string& screen, const std::string& script,
+                                    const Files& files) {
+  for (const std::string& event : eventsOf(runOnScreen(screen, script + "print kinds\n", files), {"kinds"})) {
     std::istringstream in(event);
     std::string word, count, kind;
     in >> word >> count;
@@ -53,11 +55,12 @@ std::vector<std::string> kindsAfter(const std::string& screen, const std::string
 }
 
 // Every active instance after `script`, with its depth and box.
-std::vector<Place> placesAfter(const std::string& screen, const std::string& script) {
+std::vector<Place> placesAfter(const std::string& screen, const std::string& script,
+                               const Files& files = {}) {
   std::string asks = script;
-  for (const std::string& kind : kindsAfter(screen, script)) asks += "print place " + kind + "\n";
+  for (const std::string& kind : kindsAfter(screen, script, files)) asks += "print place " + kind + "\n";
   std::vector<Place> places;
-  for (const std::string& event : eventsOf(runOnScreen(screen, asks), {"place"})) {
+  for (const std::string& event : eventsOf(runOnScreen(screen, asks, files), {"place"})) {
     Place p = parsePlace(event);
     if (!p.kind.empty()) places.push_back(p);
   }
@@ -86,6 +89,8 @@ TEST(ScreenLayout, TheSettingsCardDrawsInFrontOfEverythingItCovers) {
 constexpr double kBandBackdropDepth = 2;
 // The glow strip along the band's foot lies under the banner's path: a light, not a control.
 constexpr const char* kNeonStrip = "neonlar";
+// The theme's background picture, behind everything of the screen.
+constexpr double kBackgroundDepth = 1000;
 
 TEST(ScreenLayout, TheCloudAndTheWheelBannerNeverDrawOverAControlIn600Frames) {
   const std::vector<std::string> banners = {"o_teker_bilgi", "o_teker_bilgi2", "o_teker3", "o_teker4",
@@ -104,15 +109,19 @@ TEST(ScreenLayout, TheCloudAndTheWheelBannerNeverDrawOverAControlIn600Frames) {
       for (const std::string& kind : banners) script += "print place " + kind + "\n";
     }
     std::vector<Place> previous;
-    int cloudsSeen = 0, rests = 0;
+    int cloudsSeen = 0, cloudsOnScreen = 0, rests = 0;
     for (const std::string& line : runOnScreen(screen, script)) {
       if (line.find(" place ") == std::string::npos || line.ends_with(" none")) continue;
       Place d = parsePlace(line.substr(line.find(' ', 2) + 1));
       if (d.kind == "o_bulut1") {
         ++cloudsSeen;
-        // The cloud is big and soft: it meets no control at all, in front or behind.
-        for (const Place& p : band)
-          EXPECT_FALSE(onScreen(d) && overlap(d, p)) << screen << ": the cloud meets " << p.kind << line;
+        // The cloud passes behind every control and display it crosses, in front of the backdrop.
+        if (onScreen(d)) ++cloudsOnScreen;
+        for (const Place& p : band) {
+          if (!onScreen(d) || !overlap(d, p)) continue;
+          EXPECT_LT(p.depth, d.depth) << screen << ": the cloud draws over " << p.kind << line;
+        }
+        EXPECT_LT(d.depth, kBackgroundDepth) << screen << ": the cloud is behind the background";
         continue;
       }
       // A banner slides behind the controls it crosses and rests where it meets none.
@@ -127,8 +136,59 @@ TEST(ScreenLayout, TheCloudAndTheWheelBannerNeverDrawOverAControlIn600Frames) {
       }
     }
     EXPECT_EQ(cloudsSeen, clouds) << screen;
+    if (clouds > 0) {
+      EXPECT_GT(cloudsOnScreen, 100) << screen;  // a user meets it on its way
+    }
     EXPECT_GT(rests, 100) << screen;
   }
+}
+
+// The gain knobs draw their levels ("0" .. "100", 10 px condensed, centred, from the top) this far from
+// themselves; the widest, "100", takes this box round its point.
+struct KnobLabel {
+  const char* knob;
+  double dx, dy;
+};
+constexpr KnobLabel kKnobLabels[] = {{"o_ritim_bass_tus", -208, 27}, {"o_ritim_volume_tus", -195, 26}};
+constexpr double kLabelHalfWidth = 9, kLabelHeight = 12;
+// The display the levels are written on, its light and its offline cover (down only when offline).
+const std::vector<std::string> kDisplayBacking = {"o_ekran2", "o_ekran_isik", "o_riti_ve_so_ust_kara"};
+
+// At rest: the tour seen before, the swatch tray (open over the display at each start) closed; then
+// after a bank switch, which brings the bank's caption onto the display.
+TEST(ScreenLayout, TheGainKnobsLevelsMeetNoOtherPicture) {
+  const Files tourSeen = {{"Settingsx.ini", "[Score]\nScore2=1\n"}};
+  for (const char* screen : {"room261", "room261_siyah"})
+    for (const char* when : {"frames 60\ntap o_geriy\nframes 10\n",
+                             "frames 60\ntap o_geriy\nframes 10\ntap sesbank_c_kapali\nframes 40\n"}) {
+      std::vector<Place> places = placesAfter(screen, when, tourSeen);
+      std::vector<Place> labels;
+      for (const KnobLabel& k : kKnobLabels)
+        for (const Place& p : places)
+          if (p.kind == k.knob) {
+            Place label = p;
+            label.kind = std::string("level of ") + k.knob;
+            label.left = p.x + k.dx - kLabelHalfWidth;
+            label.right = p.x + k.dx + kLabelHalfWidth;
+            label.top = p.y + k.dy;
+            label.bottom = label.top + kLabelHeight;
+            labels.push_back(label);
+          }
+      ASSERT_EQ(labels.size(), 2u) << screen;
+      EXPECT_FALSE(overlap(labels[0], labels[1])) << screen;
+      for (const Place& label : labels) {
+        const Place* onDisplay = nullptr;
+        for (const Place& p : places) {
+          if (p.kind == "o_ekran2" && contains(p, label)) onDisplay = &p;
+          if (!onScreen(p) || p.depth >= kBandBackdropDepth ||
+              std::find(kDisplayBacking.begin(), kDisplayBacking.end(), p.kind) != kDisplayBacking.end())
+            continue;
+          EXPECT_FALSE(overlap(p, label))
+              << screen << " " << when << ": " << label.kind << " meets " << p.kind;
+        }
+        EXPECT_NE(onDisplay, nullptr) << screen << ": " << label.kind << " is not on the display";
+      }
+    }
 }
 
 struct PanelCase {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/context.hpp"
+#include "app/language.hpp"
 
 namespace velmo::rhythm {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr double kKnobDepth = -10;
 constexpr double kGlowDepth = -7;
 constexpr double kBackingDepth = -6;  // behind the glows, which light it up
+constexpr double kLegendDepth = -8;   // on the display, beside the level drawn on the overlay
 constexpr double kStartRampSeconds = 0.1;
 constexpr double kTurnRampSeconds = 0.001;
 constexpr int kLabelTimer = 0;
@@ -25,10 +27,23 @@ struct KnobRow {
   const char* paintedGlow;
   double labelDx, labelDy;  // from the knob's position, on the overlay
   bool zeroAngleAtStart;    // the bass knob; the volume knob keeps the angle it is placed with
+  const char* legend[3];    // the word after the level, which says what it is: Turkish, English, Arabic
 };
 constexpr KnobRow kKnobs[] = {
-    {audio::GainGroup::Bass, names::kBassBacking, names::kHeldGlow, -208, 27, true},
-    {audio::GainGroup::Rhythm, names::kVolumeBacking, names::kFadingGlow, -195, 26, false},
+    {audio::GainGroup::Bass,
+     names::kBassBacking,
+     names::kHeldGlow,
+     -208,
+     27,
+     true,
+     {"bas_seviye_tr", "bas_seviye_ing", "bas_seviye_ar"}},
+    {audio::GainGroup::Rhythm,
+     names::kVolumeBacking,
+     names::kFadingGlow,
+     -195,
+     26,
+     false,
+     {"ritim_seviye_tr", "ritim_seviye_ing", "ritim_seviye_ar"}},
 };
 
 class GainKnob : public app::Object {
@@ -92,6 +107,17 @@ class GainKnob : public app::Object {
   double gain_ = 1;
 };
 
+// The word beside a knob's level, in the user's language, shown while the level is.
+class GainLegend : public app::Object {
+ public:
+  void onCreate() override {
+    const auto& words = kKnobs[row()].legend;
+    setPicture(app::byLanguage(g().dil, words[0], words[1], words[2]));
+    onStep();
+  }
+  void onStep() override { visible = g().kapatbunu == 0; }
+};
+
 class HeldGlow : public app::Object {
  public:
   void onStep() override { alpha = std::min(alpha + kGlowStep, 1.0); }
@@ -121,6 +147,8 @@ const GainBand* gainBandOf(double angle) {
 void registerGainKnobs(core::KindRegistry& kinds) {
   kinds.add<GainKnob>(names::kBassKnob, 0).picture("ritim_bass_tus").depth(kKnobDepth);
   kinds.add<GainKnob>(names::kVolumeKnob, 1).picture("ritim_volume_tus").depth(kKnobDepth);
+  kinds.add<GainLegend>(names::kBassLegend, 0).picture("bas_seviye_tr").depth(kLegendDepth);
+  kinds.add<GainLegend>(names::kVolumeLegend, 1).picture("ritim_seviye_tr").depth(kLegendDepth);
   kinds.add<app::Object>(names::kBassBacking).picture("mavi_tus").depth(kBackingDepth);
   kinds.add<app::Object>(names::kVolumeBacking).picture("mavi_tus").depth(kBackingDepth);
   kinds.add<HeldGlow>(names::kHeldGlow).picture("mavi_tus_ef").depth(kGlowDepth);

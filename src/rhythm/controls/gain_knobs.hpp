@@ -2,7 +2,8 @@
 // The two gain knobs: the bass knob `o_ritim_bass_tus` (the rhythm's bass band) and the rhythm-volume
 // knob `o_ritim_volume_tus` (the rhythm group). A held finger turns a knob to point at it; its
 // direction picks one of six levels and gains, applied every frame. Each knob paints its backing and
-// one kind of glow, and shows its level on the overlay once the label flag `global.kapatbunu` is 0.
+// one kind of glow, and shows its level on the overlay once the label flag `global.kapatbunu` is 0,
+// followed by its legend, a word picture the screen places after the level.
 
 #include <span>
 
@@ -32,6 +33,9 @@ inline constexpr const char* kBassBacking = "o_bass_volume_arka";
 inline constexpr const char* kVolumeBacking = "o_ritim_volume_arka";
 inline constexpr const char* kHeldGlow = "o_mavi_ef1";
 inline constexpr const char* kFadingGlow = "o_mavi_ef2";
+// The words after the levels on the display: BAS and RİTİM.
+inline constexpr const char* kBassLegend = "o_bas_seviye_yazisi";
+inline constexpr const char* kVolumeLegend = "o_ritim_seviye_yazisi";
 }  // namespace names
 
 void registerGainKnobs(core::KindRegistry& kinds);

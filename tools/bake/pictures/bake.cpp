@@ -160,11 +160,15 @@ bool bakePictures(const BakeOptions& options, BakeResult* result, std::string* e
     if (error) *error = "cannot make " + options.outputDir;
     return false;
   }
+  std::string unfit;
   for (const auto& row : rows) {
     cairo_surface_t* surface = drawRow(row, palettes, error);
     if (!surface) return false;
-    for (const std::string& text : takeUnfitTexts())
-      if (result) result->unfitTexts.push_back(row.where() + ": " + row.name + ": " + text);
+    for (const std::string& text : takeUnfitTexts()) {
+      std::string named = row.where() + ": " + row.name + ": " + text;
+      if (result) result->unfitTexts.push_back(named);
+      unfit += (unfit.empty() ? "" : "\n") + named;
+    }
     bool written = writePng(surface, options.outputDir + "/" + row.name + ".png", error);
     cairo_surface_destroy(surface);
     if (!written) return false;
@@ -173,7 +177,9 @@ bool bakePictures(const BakeOptions& options, BakeResult* result, std::string* e
     result->pictures = static_cast<int>(rows.size());
     result->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  return true;
+  // A word drawn below the smallest readable letter fails the bake: it is said shorter or given room.
+  if (!unfit.empty() && error) *error = "too long at the smallest letter: " + unfit;
+  return unfit.empty();
 }
 
 }  // namespace velmo::bake::pictures

@@ -23,7 +23,8 @@ struct BakeOptions {
 struct BakeResult {
   int pictures = 0;
   double seconds = 0;
-  // Texts too long for their boxes even at the smallest letter, one line each naming the row.
+  // Texts too long for their boxes even at the smallest letter, one line each naming the row; any
+  // fails the bake.
   std::vector<std::string> unfitTexts;
 };
 
@@ -34,7 +35,8 @@ cairo_surface_t* drawRow(const PictureRow& row, const PaletteBook& palettes, std
 // Writes `surface` as PNG to `path` (through a temporary file, so a reader never sees half of one).
 bool writePng(cairo_surface_t* surface, const std::string& path, std::string* error);
 
-// Bakes every row of every catalogue. Stops at the first bad row.
+// Bakes every row of every catalogue. Stops at the first bad row; fails, naming them all in `error`,
+// when some text fits its picture no way.
 bool bakePictures(const BakeOptions& options, BakeResult* result, std::string* error);
 
 }  // namespace velmo::bake::pictures

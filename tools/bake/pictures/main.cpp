@@ -32,8 +32,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bake pictures: %s\n", error.c_str());
     return 1;
   }
-  for (const std::string& text : result.unfitTexts)
-    std::fprintf(stderr, "bake pictures: too long at the smallest letter: %s\n", text.c_str());
   std::printf("bake pictures: %d pictures, %.2f s\n", result.pictures, result.seconds);
   return 0;
 }
