@@ -49,9 +49,10 @@ constexpr Spot kControlDecorations[] = {
     {"o_bulut1", 40, 150},
     {"org_rank_yazisi", 530, 26},
 };
-// The level keeper draws the level and the balance on the title badge.
+// The level keeper draws the level and the balance on a plate of their own, between the vibration
+// switch and the language button of the top row, where it stands.
 constexpr Spot kLevelKeeper[] = {
-    {"level_sistemi", 0, 0},
+    {"level_sistemi", 648, 8},
 };
 
 // The rhythm band, between the swatch tray and the keys, for the whole rhythm section and the openers
@@ -296,7 +297,7 @@ constexpr Spot kTopBand[] = {
     {"object30", 779, 68},
     // The vibration area before the switch, which shows or hides it.
     {"titresim_alani", 0, 320},
-    {"o_titresim_kapali", 606, kTop},
+    {"o_titresim_kapali", 600, kTop},
     {"dil_sec_orgta", 704, kTop},
     {"o_menu_dugme", 0, 0},
 };
