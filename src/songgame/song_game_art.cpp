@@ -41,10 +41,11 @@ class WordLabel : public app::Object {
   }
 };
 
-// The title picture of the song whose result room this is; Fidayda's room keeps its own picture.
+// The title picture of the song whose result room this is, chosen once: the room is known at creation.
+// Fidayda's room keeps its own picture.
 class ResultTitle : public app::Object {
  public:
-  void onStep() override {
+  void onCreate() override {
     for (const SongRow& song : songRows())
       if (world().screen() == std::string_view(song.resultRoom) && *song.title) setPicture(song.title);
   }
